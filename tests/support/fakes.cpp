@@ -1,0 +1,76 @@
+#include "support/fakes.h"
+
+namespace fakes {
+
+int MessageBoxes::show(const std::string& text, int style, const std::string& title) {
+    calls.push_back({text, style, title});
+    if (answers.empty()) {
+        switch (style & 7) {
+        case platform::MbYesNoCancel:
+        case platform::MbYesNo:
+            return platform::MbYes;
+        default:
+            return platform::MbOk;
+        }
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+platform::DialogAnswer CommonDialogs::run(const platform::DialogRequest& request) {
+    requests.push_back(request);
+    if (answers.empty())
+        return {};
+    platform::DialogAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void CommonDialogs::choose(const std::string& path) {
+    platform::DialogAnswer answer;
+    answer.cancelled = false;
+    answer.fileName = path;
+    const auto slash = path.find_last_of('/');
+    answer.fileTitle = slash == std::string::npos ? path : path.substr(slash + 1);
+    answers.push_back(answer);
+}
+
+void CommonDialogs::chooseColour(int colour) {
+    platform::DialogAnswer answer;
+    answer.cancelled = false;
+    answer.color = colour;
+    answers.push_back(answer);
+}
+
+void CommonDialogs::cancel() { answers.push_back({}); }
+
+namespace {
+class Channel : public platform::SoundChannel {
+public:
+    explicit Channel(Sounds& owner) : owner_(owner) {}
+    bool open(const std::string& path, const std::string& deviceType) override {
+        owner_.log.push_back("open " + path + " " + deviceType);
+        return !owner_.failOpen;
+    }
+    bool play() override {
+        owner_.log.push_back("play");
+        return true;
+    }
+    void close() override { owner_.log.push_back("close"); }
+
+private:
+    Sounds& owner_;
+};
+} // namespace
+
+std::unique_ptr<platform::SoundChannel> Sounds::makeChannel() {
+    return std::make_unique<Channel>(*this);
+}
+
+bool Launcher::start(const std::string& program, const std::string& argument) {
+    starts.push_back({program, argument});
+    return succeed;
+}
+
+} // namespace fakes

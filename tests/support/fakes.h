@@ -1,0 +1,91 @@
+#pragma once
+// Scripted stand-ins for the outside facilities. A test queues the answers the
+// user would give and afterwards reads what the program asked for.
+
+#include "platform/services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace fakes {
+
+struct MessageCall {
+    std::string text;
+    int style = 0;
+    std::string title;
+};
+
+class MessageBoxes : public platform::MessageBoxes {
+public:
+    std::deque<int> answers;  // next answers; MbOk / the first button when empty
+    std::vector<MessageCall> calls;
+    int show(const std::string& text, int style, const std::string& title) override;
+};
+
+class CommonDialogs : public platform::CommonDialogs {
+public:
+    std::deque<platform::DialogAnswer> answers;  // cancelled when empty
+    std::vector<platform::DialogRequest> requests;
+    platform::DialogAnswer run(const platform::DialogRequest& request) override;
+
+    // Queues a chosen file: its full path and its bare name.
+    void choose(const std::string& path);
+    void chooseColour(int colour);
+    void cancel();
+};
+
+// Every command sent to any channel, in order, as "open <path> <device>", "play", "close".
+class Sounds : public platform::Sounds {
+public:
+    std::vector<std::string> log;
+    bool failOpen = false;
+    std::unique_ptr<platform::SoundChannel> makeChannel() override;
+};
+
+class Launcher : public platform::Launcher {
+public:
+    struct Start {
+        std::string program;
+        std::string argument;
+    };
+    std::vector<Start> starts;
+    bool succeed = true;
+    bool start(const std::string& program, const std::string& argument) override;
+};
+
+class HelpViewer : public platform::HelpViewer {
+public:
+    std::vector<std::string> opened;
+    void open(const std::string& helpFile) override { opened.push_back(helpFile); }
+};
+
+// A clock that moves only when the test (or each reading) says so.
+class Clock : public platform::Clock {
+public:
+    double now = 0.0;
+    double stepPerReading = 0.0;
+    double seconds() override {
+        const double t = now;
+        now += stepPerReading;
+        return t;
+    }
+};
+
+// All of the above, installed for the lifetime of the object.
+struct Platform {
+    MessageBoxes messageBoxes;
+    CommonDialogs dialogs;
+    Sounds sounds;
+    Launcher launcher;
+    HelpViewer help;
+    Clock clock;
+    platform::ScopedServices guard{{.messageBoxes = &messageBoxes,
+                                    .dialogs = &dialogs,
+                                    .sounds = &sounds,
+                                    .launcher = &launcher,
+                                    .help = &help,
+                                    .clock = &clock}};
+};
+
+} // namespace fakes
