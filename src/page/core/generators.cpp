@@ -1,0 +1,255 @@
+#include "page/core/generators.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace page {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool endsWithCrLf(std::string_view text) {
+    return text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
+}
+
+void append(std::string& buffer, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts)
+        buffer.append(part);
+}
+
+std::size_t totalSize(std::initializer_list<std::string_view> texts) {
+    std::size_t size = 0;
+    for (std::string_view text : texts)
+        size += text.size();
+    return size;
+}
+
+// Room for the fixed mark-up of a page (head block, BODY line, tables, closing
+// lines, picture blocks) besides the texts themselves.
+constexpr std::size_t kFixedMarkup = 1024;
+
+} // namespace
+
+// ---- Shared pieces ------------------------------------------------------------
+
+void appendHeadBlock(std::string& buffer, std::string_view heading) {
+    append(buffer, {"<HTML>\r\n<HEAD>\r\n<TITLE>", heading, "</TITLE>\r\n</HEAD>\r\n"});
+}
+
+void appendBodyLine(std::string& buffer, std::string_view style, std::string_view backColorHex,
+                    std::string_view textColorHex) {
+    if (style == "Standard")
+        append(buffer,
+               {"<BODY BGCOLOR=\"#", backColorHex, "\" TEXT=\"#", textColorHex, "\" >\r\n"});
+    else if (style == "Classic")
+        append(buffer, {"<BODY BACKGROUND=\"classic.gif\" TEXT=\"#", textColorHex, "\" >\r\n"});
+    else if (style == "Modern")
+        append(buffer, {"<BODY BACKGROUND=\"modern.gif\" TEXT=\"#", textColorHex, "\" >\r\n"});
+    else if (style == "Cool")
+        append(buffer, {"<BODY BACKGROUND=\"cool.gif\" TEXT=\"#", textColorHex, "\" >\r\n"});
+}
+
+void appendHeadingLine(std::string& buffer, std::string_view heading) {
+    append(buffer, {"<CENTER><H1>", heading, "</H1></CENTER>\r\n"});
+}
+
+void appendHeadingPictureBlock(std::string& buffer, std::string_view picName,
+                               std::string_view soundName) {
+    if (picName.empty())
+        return;
+    if (soundName.empty())
+        append(buffer, {"<CENTER><IMG SRC=\"", picName, "\" ALIGN=middle></CENTER>\r\n"});
+    else
+        append(buffer, {"<CENTER><A HREF=\"", soundName, "\"><IMG SRC=\"", picName,
+                        "\" ALIGN=middle></A></CENTER>\r\n"});
+}
+
+void completeLines(std::string& text) {
+    if (!endsWithCrLf(text))
+        text.append(kCrLf);
+}
+
+std::vector<std::string_view> cutLines(std::string_view text) {
+    // One pass: a line ends at each LF that follows a CR. That CR always lies
+    // in the line being collected, since the previous line ends with an LF.
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '\n' && text[i - 1] == '\r') {
+            lines.push_back(text.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+void appendTextRow(std::string& buffer, std::string_view line) {
+    append(buffer, {"<TD>", line, "</TD><TR>"});
+}
+
+void appendLinkRow(std::string& buffer, std::string_view linkType, std::string_view destination,
+                   std::string_view linkText) {
+    const std::string_view prefix = linkType == kHttpLinkType ? kHttpLinkType : "";
+    append(buffer, {"<TD><A HREF=\"", prefix, destination, "\">", linkText, "</A></TD><TR>\r\n"});
+}
+
+void appendClosingLines(std::string& buffer) {
+    buffer.append("</BODY>\r\n</HTML>");
+}
+
+// ---- Pieces of one format each -----------------------------------------------
+
+void appendColumnsPictureBlock(std::string& buffer, std::string_view picName,
+                               std::string_view soundName) {
+    if (picName.empty())
+        return;
+    if (soundName.empty())
+        append(buffer, {"<CENTER><IMG SRC=\"", picName, "\" ALIGN=middle></CENTER>\r\n"});
+    else
+        append(buffer, {"<A HREF=\"", soundName, "\"><CENTER><IMG SRC=\"", picName,
+                        "\" ALIGN=middle></A></CENTER>\r\n"});
+}
+
+void appendColumnsRow(std::string& buffer, std::string_view leftLine, std::string_view rightLine) {
+    append(buffer, {"<TD>", leftLine, "</TD><TD COLSPAN=25></TD><TD>", rightLine, "</TD><TR>"});
+}
+
+void appendParagraph(std::string& buffer, std::string& paragraph) {
+    completeLines(paragraph);
+    const bool listed = paragraph.size() > 2;
+    if (listed)
+        buffer.append("<UL><LI ALIGN=\"LEFT\">");
+    for (std::string_view line : cutLines(paragraph))
+        append(buffer, {line, "<BR>"});
+    if (listed)
+        buffer.append("</LI></UL>");
+}
+
+void appendLinkedPictureCell(std::string& buffer, const LinkedPicture& picture) {
+    if (picture.picName.empty())
+        return;
+    if (!picture.destination.empty()) {
+        const std::string_view prefix = picture.linkType == kHttpLinkType ? kHttpLinkType : "";
+        append(buffer, {"<TD><A HREF=\"", prefix, picture.destination, "\"><IMG SRC=\"",
+                        picture.picName, "\"></A></TD>"});
+    } else if (!picture.soundName.empty()) {
+        append(buffer, {"<TD><A HREF=\"", picture.soundName, "\"><IMG SRC=\"", picture.picName,
+                        "\"></A></TD>"});
+    } else {
+        append(buffer, {"<TD><IMG SRC=\"", picture.picName, "\"></TD>"});
+    }
+}
+
+// ---- The four generators -----------------------------------------------------
+
+void compileUsual(StandardPage& page, std::string& buffer) {
+    completeLines(page.mainText);
+    const std::vector<std::string_view> lines = cutLines(page.mainText);
+
+    buffer.reserve(buffer.size() + kFixedMarkup + 2 * page.heading.size() +
+                   totalSize({page.mainText, page.linkText, page.linkDestination, page.backColorHex,
+                              page.textColorHex, page.picName, page.soundName}) +
+                   lines.size() * std::string_view("<TD></TD><TR>").size());
+
+    appendHeadBlock(buffer, page.heading);
+    appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
+    appendHeadingLine(buffer, page.heading);
+    appendHeadingPictureBlock(buffer, page.picName, page.soundName);
+    buffer.append("<CENTER><TABLE>");
+    for (std::string_view line : lines)
+        appendTextRow(buffer, line);
+    appendLinkRow(buffer, page.linkType, page.linkDestination, page.linkText);
+    buffer.append("</TABLE></CENTER>\r\n");
+    appendClosingLines(buffer);
+}
+
+void compileColumns(ColumnsPage& page, std::string& buffer) {
+    completeLines(page.leftColumn);
+    completeLines(page.rightColumn);
+    const std::vector<std::string_view> left = cutLines(page.leftColumn);
+    const std::vector<std::string_view> right = cutLines(page.rightColumn);
+    const std::size_t rows = std::max(left.size(), right.size());
+
+    buffer.reserve(
+        buffer.size() + kFixedMarkup + 2 * page.heading.size() +
+        totalSize({page.leftColumn, page.rightColumn, page.linkText, page.linkDestination,
+                   page.backColorHex, page.textColorHex, page.picName, page.soundName}) +
+        rows * std::string_view("<TD></TD><TD COLSPAN=25></TD><TD></TD><TR>").size());
+
+    appendHeadBlock(buffer, page.heading);
+    appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
+    appendColumnsPictureBlock(buffer, page.picName, page.soundName);
+    appendHeadingLine(buffer, page.heading);
+    buffer.append("<CENTER><TABLE border=0>");
+    for (std::size_t row = 0; row < rows; ++row)
+        appendColumnsRow(buffer, row < left.size() ? left[row] : std::string_view(),
+                         row < right.size() ? right[row] : std::string_view());
+    buffer.append("</TABLE><TABLE>");
+    appendLinkRow(buffer, page.linkType, page.linkDestination, page.linkText);
+    buffer.append("</TABLE></CENTER>\r\n");
+    appendClosingLines(buffer);
+}
+
+void compileBulleted(BulletedPage& page, std::string& buffer) {
+    // Every line of a paragraph costs its text plus "<BR>", and a line holds at
+    // least its CR LF, so three times the text (after completion) is enough.
+    std::size_t paragraphSize = 0;
+    for (const std::string& paragraph : page.paragraphs)
+        paragraphSize += paragraph.size() + kCrLf.size();
+    buffer.reserve(buffer.size() + kFixedMarkup + 2 * page.heading.size() + 3 * paragraphSize +
+                   totalSize({page.linkText, page.linkDestination, page.backColorHex,
+                              page.textColorHex, page.picName, page.soundName}));
+
+    appendHeadBlock(buffer, page.heading);
+    appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
+    buffer.append("<CENTER><TABLE><TD>\r\n");
+    if (!page.picName.empty()) {
+        appendHeadingPictureBlock(buffer, page.picName, page.soundName);
+        buffer.append("</TD><TD>");
+    }
+    appendParagraph(buffer, page.paragraphs[0]);
+    appendParagraph(buffer, page.paragraphs[1]);
+    buffer.append("</TD><TR></TABLE></CENTER>\r\n");
+    appendHeadingLine(buffer, page.heading);
+    buffer.append("<CENTER><TABLE><TD>\r\n");
+    appendParagraph(buffer, page.paragraphs[2]);
+    appendParagraph(buffer, page.paragraphs[3]);
+    appendParagraph(buffer, page.paragraphs[4]);
+    buffer.append("</TD></TABLE></CENTER>\r\n");
+    buffer.append("<CENTER><TABLE>");
+    appendLinkRow(buffer, page.linkType, page.linkDestination, page.linkText);
+    buffer.append("</TABLE></CENTER>\r\n");
+    appendClosingLines(buffer);
+}
+
+void compileMulti(MultiPage& page, std::string& buffer) {
+    completeLines(page.mainText);
+    const std::vector<std::string_view> lines = cutLines(page.mainText);
+
+    std::size_t linkedSize = 0;
+    for (const LinkedPicture& picture : page.linked)
+        linkedSize +=
+            totalSize({kHttpLinkType, picture.destination, picture.picName, picture.soundName}) +
+            std::string_view("<TD><A HREF=\"\"><IMG SRC=\"\"></A></TD>").size();
+    buffer.reserve(buffer.size() + kFixedMarkup + 2 * page.heading.size() + linkedSize +
+                   totalSize({page.mainText, page.backColorHex, page.textColorHex, page.picName,
+                              page.soundName}) +
+                   lines.size() * std::string_view("<TD></TD><TR>").size());
+
+    appendHeadBlock(buffer, page.heading);
+    appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
+    appendHeadingPictureBlock(buffer, page.picName, page.soundName);
+    appendHeadingLine(buffer, page.heading);
+    buffer.append("<CENTER><TABLE>");
+    for (std::string_view line : lines)
+        appendTextRow(buffer, line);
+    buffer.append("</TABLE></CENTER>");
+    buffer.append("<CENTER><TABLE>");
+    for (const LinkedPicture& picture : page.linked)
+        appendLinkedPictureCell(buffer, picture);
+    buffer.append("</TABLE></CENTER>\r\n");
+    appendClosingLines(buffer);
+}
+
+} // namespace page
