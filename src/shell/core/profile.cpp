@@ -1,0 +1,300 @@
+#include "shell/core/profile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    return true;
+}
+
+// The lines of `text` without their line breaks; CR LF, LF and CR all end a line.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(pos));
+            break;
+        }
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n')
+            ++pos;
+    }
+    return lines;
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    std::string_view name;  // section or key name, trimmed
+    std::string_view value; // key value, trimmed
+};
+
+ParsedLine parseLine(std::string_view line, bool first) {
+    static constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (first && line.starts_with(bom))
+        line.remove_prefix(bom.size());
+    const std::string_view body = trimBlanks(line);
+    ParsedLine parsed;
+    if (body.empty() || body.front() == ';')
+        return parsed;
+    if (body.front() == '[') {
+        const std::size_t close = body.find(']');
+        if (close != std::string_view::npos) {
+            parsed.kind = LineKind::Section;
+            parsed.name = trimBlanks(body.substr(1, close - 1));
+            return parsed;
+        }
+    }
+    const std::size_t equals = body.find('=');
+    if (equals != std::string_view::npos) {
+        parsed.kind = LineKind::Key;
+        parsed.name = trimBlanks(body.substr(0, equals));
+        parsed.value = trimBlanks(body.substr(equals + 1));
+    }
+    return parsed;
+}
+
+enum class FileRead { Ok, Missing, Failed };
+
+FileRead readWholeFile(const std::string& path, std::string& out) {
+    out.clear();
+    if (path.empty())
+        return FileRead::Failed;
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
+    FileRead result = FileRead::Ok;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result = FileRead::Failed;
+    } else {
+        try {
+            char buffer[65536];
+            for (;;) {
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    out.append(buffer, static_cast<std::size_t>(n));
+                } else if (n == 0) {
+                    break;
+                } else if (errno != EINTR) {
+                    result = FileRead::Failed;
+                    break;
+                }
+            }
+        } catch (...) {
+            result = FileRead::Failed;
+        }
+    }
+    ::close(fd);
+    if (result != FileRead::Ok)
+        out.clear();
+    return result;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes `data` to a new file beside `target` and renames it over `target`.
+// `mode` is the permission bits to give the file, or -1 for a new file's default.
+void replaceFile(const std::string& target, const std::string& data, int mode) {
+    const std::size_t slash = target.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    static unsigned counter = 0;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        const unsigned long stamp = static_cast<unsigned long>(::getpid()) * 7919ul +
+                                    static_cast<unsigned long>(std::time(nullptr)) + ++counter;
+        temp = dir + "." + base + ".tmp" + std::to_string(stamp);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return;
+    }
+    if (fd < 0)
+        return;
+    bool ok = true;
+    if (mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0)
+        ok = false;
+    ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
+    if (::close(fd) != 0)
+        ok = false;
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0)
+        ::unlink(temp.c_str());
+}
+
+} // namespace
+
+std::string readProfileValue(const std::string& text, const std::string& section,
+                             const std::string& key) {
+    const std::vector<std::string_view> lines = splitLines(text);
+    bool inSection = false;
+    bool seenSection = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine line = parseLine(lines[i], i == 0);
+        if (line.kind == LineKind::Section) {
+            if (seenSection)
+                break; // only the first section of that name counts
+            inSection = sameName(line.name, section);
+            seenSection = inSection;
+        } else if (inSection && line.kind == LineKind::Key && sameName(line.name, key)) {
+            return std::string(line.value);
+        }
+    }
+    return std::string();
+}
+
+std::string writeProfileValue(const std::string& text, const std::string& section,
+                              const std::string& key, const std::string& value) {
+    const std::string kept = value.substr(0, value.find_first_of("\r\n"));
+    const std::vector<std::string_view> lines = splitLines(text);
+
+    std::vector<std::string> out;
+    out.reserve(lines.size() + 2);
+    for (std::string_view line : lines)
+        out.emplace_back(line);
+
+    // Find the first section of that name, then the key in it or the place for it.
+    std::size_t sectionLine = lines.size();
+    for (std::size_t i = 0; i < lines.size() && sectionLine == lines.size(); ++i) {
+        const ParsedLine line = parseLine(lines[i], i == 0);
+        if (line.kind == LineKind::Section && sameName(line.name, section))
+            sectionLine = i;
+    }
+    if (sectionLine == lines.size()) {
+        out.push_back("[" + section + "]");
+        out.push_back(key + "=" + kept);
+    } else {
+        std::size_t insertAfter = sectionLine;
+        bool replaced = false;
+        for (std::size_t i = sectionLine + 1; i < lines.size(); ++i) {
+            const ParsedLine line = parseLine(lines[i], false);
+            if (line.kind == LineKind::Section)
+                break;
+            if (line.kind != LineKind::Key)
+                continue;
+            if (sameName(line.name, key)) {
+                out[i] = std::string(line.name) + "=" + kept;
+                replaced = true;
+                break;
+            }
+            insertAfter = i;
+        }
+        if (!replaced)
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(insertAfter + 1),
+                       key + "=" + kept);
+    }
+
+    std::string result;
+    std::size_t size = 0;
+    for (const std::string& line : out)
+        size += line.size() + 2;
+    result.reserve(size);
+    for (const std::string& line : out) {
+        result += line;
+        result += "\r\n";
+    }
+    return result;
+}
+
+std::string GetIniString(const std::string& iniFile, const std::string& section,
+                         const std::string& key) {
+    try {
+        std::string text;
+        if (readWholeFile(iniFile, text) != FileRead::Ok)
+            return std::string();
+        return readProfileValue(text, section, key);
+    } catch (...) {
+        return std::string();
+    }
+}
+
+void WriteIniString(const std::string& iniFile, const std::string& section, const std::string& key,
+                    const std::string& value) {
+    try {
+        if (iniFile.empty())
+            return;
+        // A settings file that is a symbolic link stays one: the file it names is replaced.
+        std::string target = iniFile;
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+                target = resolved;
+                std::free(resolved);
+            }
+        }
+        std::string text;
+        const FileRead read = readWholeFile(target, text);
+        if (read == FileRead::Failed)
+            return; // never replace a file whose lines could not be kept
+        int mode = -1;
+        if (read == FileRead::Ok) {
+            // A read-only settings file stays unwritten, as it would if written in place.
+            if (::access(target.c_str(), W_OK) != 0 || ::stat(target.c_str(), &st) != 0)
+                return;
+            mode = static_cast<int>(st.st_mode & 07777);
+        }
+        replaceFile(target, writeProfileValue(text, section, key, value), mode);
+    } catch (...) {
+    }
+}
+
+std::string withTrailingSlash(const std::string& directory) {
+    if (directory.empty())
+        return directory;
+    std::size_t end = directory.size();
+    while (end > 0 && directory[end - 1] == '/')
+        --end;
+    return directory.substr(0, end) + "/";
+}
+
+} // namespace shell
