@@ -149,7 +149,7 @@ std::optional<std::int32_t> parseNumberLine(std::string_view line);
 
 enum class ReadFailureKind {
     PastEndOfFile,   // the file ended before a line that had to be read
-    EmptyTextField,  // a text field with no line: two "*****" in a row
+    EmptyTextField,  // a field with no line (two "*****" in a row) for a box of under 2 characters
     InvalidLinkType, // a link-type line that is no item of its drop-down list
     Overflow,        // a colour number outside the signed 32-bit range
 };
