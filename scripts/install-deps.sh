@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libgtest-dev googletest
-    fonts-liberation
+    fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     clang libclang-rt-14-dev
 )
