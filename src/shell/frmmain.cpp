@@ -2,6 +2,7 @@
 
 #include "platform/controls/combobox.h"
 #include "platform/controls/commandbutton.h"
+#include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/image.h"
 #include "platform/controls/keys.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMain>()) {
+    platform::useFontStandIns();
     ui_->setupUi(this);
     // A fixed single border: no maximise box, no resizing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -46,107 +46,114 @@ std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
     return len;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 } // namespace
 
 QString toDisplayText(std::string_view s) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(s.size()));
+    // At most one UTF-16 unit per byte: write into a buffer of that size, then cut.
+    QString out(static_cast<qsizetype>(s.size()), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    char16_t* const begin = o;
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n) {
         const auto b = static_cast<unsigned char>(s[i]);
+        if (b >= 0x20 && b < 0x80) {
+            *o++ = b;
+            ++i;
+            continue;
+        }
         if (b == '\r') {
             if (i + 1 < n && s[i + 1] == '\n') {
-                out += QChar(ParagraphBreak);
+                *o++ = ParagraphBreak;
                 i += 2;
             } else {
-                out += QChar(static_cast<char16_t>(EscapeBase + b));
+                *o++ = static_cast<char16_t>(EscapeBase + b);
                 ++i;
             }
             continue;
         }
         if (b == '\n') {
-            out += QChar(LineBreak);
+            *o++ = LineBreak;
             ++i;
             continue;
         }
         if (b < 0x80) {
-            if (b == 0)
-                out += QChar(EscapeBase);
-            else
-                out += QChar(static_cast<char16_t>(b));
+            *o++ = b == 0 ? EscapeBase : b;
             ++i;
             continue;
         }
         char32_t cp = 0;
         const std::size_t len = decodeUtf8(s, i, cp);
         if (len == 0) {
-            out += QChar(static_cast<char16_t>(EscapeBase + b));
+            *o++ = static_cast<char16_t>(EscapeBase + b);
             ++i;
         } else if (needsEscape(cp)) {
             for (std::size_t k = 0; k < len; ++k)
-                out +=
-                    QChar(static_cast<char16_t>(EscapeBase + static_cast<unsigned char>(s[i + k])));
+                *o++ = static_cast<char16_t>(EscapeBase + static_cast<unsigned char>(s[i + k]));
             i += len;
         } else {
             if (cp >= 0x10000) {
-                out += QChar(QChar::highSurrogate(cp));
-                out += QChar(QChar::lowSurrogate(cp));
+                *o++ = QChar::highSurrogate(cp);
+                *o++ = QChar::lowSurrogate(cp);
             } else {
-                out += QChar(static_cast<char16_t>(cp));
+                *o++ = static_cast<char16_t>(cp);
             }
             i += len;
         }
     }
+    out.truncate(o - begin);
     return out;
 }
 
 std::string fromDisplayText(const QString& shown) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(shown.size()) + 16);
+    // At most three bytes per UTF-16 unit: write into a buffer of that size, then cut.
     const qsizetype n = shown.size();
-    const QChar* d = shown.constData();
+    std::string out(static_cast<std::size_t>(n) * 3, '\0');
+    char* o = out.data();
+    const char16_t* d = reinterpret_cast<const char16_t*>(shown.constData());
+    const auto put = [&o](char32_t cp) {
+        if (cp < 0x80) {
+            *o++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (cp >> 6));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *o++ = static_cast<char>(0xE0 | (cp >> 12));
+            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xF0 | (cp >> 18));
+            *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = d[i].unicode();
-        if (u == ParagraphBreak || u == u'\n') {
-            out += "\r\n";
+        const char16_t u = d[i];
+        if (u < 0x80 && u != u'\n' && u != u'\r') {
+            *o++ = static_cast<char>(u);
+        } else if (u == ParagraphBreak || u == u'\n') {
+            *o++ = '\r';
+            *o++ = '\n';
         } else if (u == u'\r') {
-            out += "\r\n";
-            if (i + 1 < n && d[i + 1].unicode() == u'\n')
+            *o++ = '\r';
+            *o++ = '\n';
+            if (i + 1 < n && d[i + 1] == u'\n')
                 ++i;
         } else if (u == LineBreak) {
-            out += '\n';
+            *o++ = '\n';
         } else if (u >= EscapeBase && u <= EscapeBase + 0xFF) {
-            out += static_cast<char>(u - EscapeBase);
-        } else if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && d[i + 1].isLowSurrogate()) {
-            appendUtf8(out, QChar::surrogateToUcs4(u, d[i + 1].unicode()));
+            *o++ = static_cast<char>(u - EscapeBase);
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
+            put(QChar::surrogateToUcs4(u, d[i + 1]));
             ++i;
         } else if (QChar::isSurrogate(u)) {
-            appendUtf8(out, 0xFFFD);
+            put(0xFFFD);
         } else {
-            appendUtf8(out, u);
+            put(u);
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace platform {
 
@@ -28,12 +29,66 @@ std::string TextBox::Text() const {
     return text_;
 }
 
+namespace {
+// Characters shown at once; more are added piece by piece.
+constexpr qsizetype ShowAtOnce = 256 * 1024;
+
+// Where the piece that starts at `from` ends: after a line break when there is one
+// near the limit, never inside a surrogate pair.
+qsizetype pieceEnd(const QString& text, qsizetype from) {
+    qsizetype end = from + ShowAtOnce;
+    if (end >= text.size())
+        return text.size();
+    const qsizetype lineEnd = text.lastIndexOf(QChar(0x2029), end - 1);
+    if (lineEnd > from + ShowAtOnce / 2)
+        return lineEnd + 1;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return end;
+}
+} // namespace
+
 void TextBox::setText(const std::string& text) {
     text_ = text;
-    settingText_ = true;
-    setPlainText(toDisplayText(text));
-    settingText_ = false;
     edited_ = false;
+    toShow_ = toDisplayText(text);
+    shown_ = pieceEnd(toShow_, 0);
+    settingText_ = true;
+    if (shown_ == toShow_.size()) {
+        setPlainText(toShow_);
+        toShow_.clear();
+    } else {
+        setPlainText(toShow_.left(shown_));
+        QTimer::singleShot(0, this, &TextBox::showMore);
+    }
+    settingText_ = false;
+    setReadOnly(locked_ || !toShow_.isEmpty());
+}
+
+void TextBox::showMore() {
+    if (toShow_.isEmpty())
+        return;
+    const qsizetype end = pieceEnd(toShow_, shown_);
+    settingText_ = true;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringView(toShow_).sliced(shown_, end - shown_).toString());
+    document()->setUndoRedoEnabled(true);
+    settingText_ = false;
+    shown_ = end;
+    if (shown_ < toShow_.size()) {
+        QTimer::singleShot(0, this, &TextBox::showMore);
+        return;
+    }
+    toShow_.clear();
+    shown_ = 0;
+    setReadOnly(locked_);
+}
+
+void TextBox::setLocked(bool on) {
+    locked_ = on;
+    setReadOnly(locked_ || !toShow_.isEmpty());
 }
 
 void TextBox::setForeColor(std::int32_t colour) {

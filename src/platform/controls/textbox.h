@@ -10,6 +10,7 @@
 // cancels the key, another value replaces it.
 
 #include <QPlainTextEdit>
+#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -42,8 +43,8 @@ public:
     void setScrollBars(int bars);
     int alignment() const { return alignment_; }
     void setAlignment(int alignment);
-    bool locked() const { return isReadOnly(); }
-    void setLocked(bool on) { setReadOnly(on); }
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
     int index() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
@@ -58,12 +59,18 @@ protected:
 private:
     void actOnKey(QKeyEvent* event);
     void applyLayout();
+    void showMore();
 
     // The bytes are the truth until the user edits; then the widget is, and the
     // bytes are read back from it once, when asked.
     mutable std::string text_;
     mutable bool edited_ = false;
     bool settingText_ = false;
+    // A long text is shown piece by piece, between events, so that setting it
+    // never blocks for long; the box takes no typing until all of it is shown.
+    QString toShow_;
+    qsizetype shown_ = 0;
+    bool locked_ = false;
     bool multiLine_ = true;
     int scrollBars_ = 0;
     int alignment_ = 0;
