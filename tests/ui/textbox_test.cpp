@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using platform::TextBox;
@@ -17,6 +18,10 @@ struct Exact {
     const char* name;
     std::string bytes;
 };
+
+void PrintTo(const Exact& exact, std::ostream* os) {
+    *os << exact.name;
+}
 
 class TextBoxHoldsBytes : public ::testing::TestWithParam<Exact> {};
 
