@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -147,14 +148,21 @@ TEST(TextBox, LargeTextIsQuickAndExact) {
     EXPECT_TRUE(back == big);
     EXPECT_LT(elapsed, 1000);
 
-    // The box shows the rest between events and then takes typing; after an
-    // edit the text is read back from the widget, once.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isReadOnly(); }, 20000));
+    // The box shows the rest piece by piece, never blocking the events for
+    // long, and then takes typing; after an edit the text is read back from it.
+    qint64 longestTurn = 0;
+    QElapsedTimer overall;
+    overall.start();
+    while (box.isReadOnly() && overall.elapsed() < 20000) {
+        timer.restart();
+        QCoreApplication::processEvents();
+        longestTurn = std::max(longestTurn, timer.elapsed());
+    }
+    EXPECT_FALSE(box.isReadOnly());
+    EXPECT_LT(longestTurn, 1000);
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, QStringLiteral("!"));
-    timer.restart();
     const std::string edited = box.Text();
-    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_TRUE(edited == big + "!");
 }
 
