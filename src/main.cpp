@@ -1,9 +1,11 @@
+#include "shell/frmmain.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
+    frmMain window;
+    window.Form_Load();
     window.show();
     return app.exec();
 }

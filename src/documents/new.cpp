@@ -1,0 +1,4 @@
+// The New command.
+#include "shell/frmmain.h"
+
+void frmMain::NewButton_Click() {}

@@ -1,0 +1,4 @@
+// The report of a picture slot's files.
+#include "shell/frmmain.h"
+
+void frmMain::DisplayInfo() {}

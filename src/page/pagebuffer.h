@@ -1,0 +1,24 @@
+#pragma once
+// The page buffer: a generator or a field-file writer appends a whole file to it
+// piece by piece, and the caller saves it as plain text, byte for byte.
+
+#include <string>
+#include <string_view>
+
+namespace page {
+
+class PageBuffer {
+public:
+    void Empty() { text_.clear(); }
+    void Append(std::string_view text) { text_.append(text); }
+    const std::string& Text() const { return text_; }
+
+    // Creates or replaces the file with exactly the buffer's bytes, atomically:
+    // a failure leaves any former file as it was. False when it cannot be written.
+    bool SaveFile(const std::string& path) const;
+
+private:
+    std::string text_;
+};
+
+} // namespace page

@@ -1,0 +1,134 @@
+#include "platform/controls/combobox.h"
+
+#include <QLineEdit>
+
+namespace platform {
+namespace {
+QByteArray bytesOf(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+QString shown(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+} // namespace
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setInsertPolicy(NoInsert);
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (isEditable())
+            editText_ = List(row);
+        emit Click();
+    });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (!changing_)
+            editText_ = text.toStdString();
+    });
+}
+
+void ComboBox::setDesignText(const QString& text) {
+    if (!isEditable())
+        return;
+    ++changing_;
+    setEditText(text);
+    editText_ = text.toStdString();
+    --changing_;
+}
+
+void ComboBox::showEditText() {
+    if (isEditable())
+        setEditText(shown(editText_));
+}
+
+void ComboBox::AddItem(const std::string& item) {
+    ++changing_;
+    const int before = currentIndex();
+    addItem(shown(item), bytesOf(item));
+    if (before < 0 && currentIndex() >= 0) {
+        setCurrentIndex(-1);
+        showEditText();
+    }
+    --changing_;
+}
+
+void ComboBox::RemoveItem(int index) {
+    if (index < 0 || index >= count())
+        return;
+    ++changing_;
+    const bool wasSelected = index == currentIndex();
+    removeItem(index);
+    if (wasSelected) {
+        setCurrentIndex(-1);
+        showEditText();
+    }
+    --changing_;
+}
+
+void ComboBox::Clear() {
+    ++changing_;
+    clear();
+    editText_.clear();
+    if (isEditable())
+        setEditText(QString());
+    --changing_;
+}
+
+std::string ComboBox::List(int index) const {
+    if (index < 0 || index >= count())
+        return {};
+    return itemData(index).toByteArray().toStdString();
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= count())
+        return;
+    ++changing_;
+    setCurrentIndex(index);
+    if (isEditable()) {
+        if (index >= 0)
+            editText_ = List(index);
+        showEditText();
+    }
+    --changing_;
+    if (index >= 0)
+        emit Click();
+}
+
+std::string ComboBox::Text() const {
+    if (isEditable())
+        return editText_;
+    return List(currentIndex());
+}
+
+int ComboBox::findRow(const std::string& text) const {
+    const QByteArray wanted = bytesOf(text);
+    for (int row = 0; row < count(); ++row) {
+        if (itemData(row).toByteArray() == wanted)
+            return row;
+    }
+    return -1;
+}
+
+bool ComboBox::setText(const std::string& text) {
+    const int row = findRow(text);
+    if (row < 0) {
+        if (!isEditable())
+            return false;
+        ++changing_;
+        setCurrentIndex(-1);
+        editText_ = text;
+        showEditText();
+        --changing_;
+        return true;
+    }
+    ++changing_;
+    setCurrentIndex(row);
+    if (isEditable()) {
+        editText_ = text;
+        showEditText();
+    }
+    --changing_;
+    emit Click();
+    return true;
+}
+
+} // namespace platform

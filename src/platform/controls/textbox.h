@@ -1,0 +1,81 @@
+#pragma once
+// A text box that holds exactly the bytes the program sets, CR and LF included,
+// and gives them back unchanged; the widget only shows them. What the user types
+// is stored with CR LF for each line break.
+//
+// One class serves both kinds: multiLine (a heading, a main text) and single-line
+// (link text, link destination, a file name). The KeyPress signal is raised for
+// every character typed, before the box acts on it, with the box's index in its
+// control array and the character code by reference: a handler that sets it to 0
+// cancels the key, another value replaces it.
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool multiLine READ multiLine WRITE setMultiLine)
+    // 0 none, 1 horizontal, 2 vertical, 3 both. A horizontal bar means no wrapping.
+    Q_PROPERTY(int scrollBars READ scrollBars WRITE setScrollBars)
+    // 0 left, 1 right, 2 centre.
+    Q_PROPERTY(int alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool locked READ locked WRITE setLocked)
+    Q_PROPERTY(int index READ index WRITE setIndex)
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    std::string Text() const;
+    void setText(const std::string& text);
+
+    // 0x00BBGGRR
+    void setForeColor(std::int32_t colour);
+    std::int32_t foreColor() const { return foreColor_; }
+
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool on);
+    int scrollBars() const { return scrollBars_; }
+    void setScrollBars(int bars);
+    int alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
+    int index() const { return index_; }
+    void setIndex(int index) { index_ = index; }
+
+signals:
+    void KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+
+private:
+    void actOnKey(QKeyEvent* event);
+    void applyLayout();
+    void showMore();
+
+    // The bytes are the truth until the user edits; then the widget is, and the
+    // bytes are read back from it once, when asked.
+    mutable std::string text_;
+    mutable bool edited_ = false;
+    bool settingText_ = false;
+    // A long text is shown piece by piece, between events, so that setting it
+    // never blocks for long; the box takes no typing until all of it is shown.
+    QString toShow_;
+    qsizetype shown_ = 0;
+    bool locked_ = false;
+    bool multiLine_ = true;
+    int scrollBars_ = 0;
+    int alignment_ = 0;
+    int index_ = 0;
+    std::int32_t foreColor_ = 0;
+};
+
+} // namespace platform

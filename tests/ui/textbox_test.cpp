@@ -1,0 +1,161 @@
+#include "platform/controls/textbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+using platform::TextBox;
+
+namespace {
+
+struct Exact {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const Exact& exact, std::ostream* os) {
+    *os << exact.name;
+}
+
+class TextBoxHoldsBytes : public ::testing::TestWithParam<Exact> {};
+
+// Set from code, read back; then typed at and undone, so that the text is read
+// back from what the widget shows.
+TEST_P(TextBoxHoldsBytes, GivesBackWhatWasSet) {
+    for (bool multiLine : {true, false}) {
+        TextBox box;
+        box.setMultiLine(multiLine);
+        box.setText(GetParam().bytes);
+        EXPECT_EQ(box.Text(), GetParam().bytes) << (multiLine ? "multi-line" : "single-line");
+        box.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&box, QStringLiteral("z"));
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        EXPECT_EQ(box.Text(), GetParam().bytes) << (multiLine ? "multi-line" : "single-line");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextBoxHoldsBytes,
+    ::testing::Values(Exact{"Empty", ""}, Exact{"CrLf", "one\r\ntwo\r\n"},
+                      Exact{"LoneLf", "one\ntwo\n\n"}, Exact{"LoneCr", "one\rtwo\r"},
+                      Exact{"CrCrLf", "a\r\r\nb\n\r"},
+                      Exact{"InvalidUtf8",
+                            std::string("caf\xE9 \xFF\xFE \xC3 \xE2\x82 \xF0\x9F\x98", 17)},
+                      Exact{"Overlong", std::string("\xC0\xAF \xE0\x80\xAF \xED\xA0\x80", 10)},
+                      Exact{"Nul", std::string("a\0b", 3)},
+                      Exact{"Utf8", "Gr\xC3\xBC\xC3\x9F\x65 \xF0\x9F\x98\x80"},
+                      // Characters the editor itself treats specially, as text.
+                      Exact{"Separators", "\xE2\x80\xA8 \xE2\x80\xA9 \xEF\xBF\xBC \xEF\xB7\x90"},
+                      Exact{"PrivateUse", "\xEF\x9C\x80 \xEF\x9F\xBF"}, Exact{"Tab", "a\tb"}),
+    [](const ::testing::TestParamInfo<Exact>& info) { return std::string(info.param.name); });
+
+// An edit keeps the bytes that were not edited.
+TEST(TextBox, TypingKeepsTheRestExact) {
+    TextBox box;
+    box.setText(std::string("\xFF"
+                            "a\rb\nc",
+                            6));
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("d"));
+    EXPECT_EQ(box.Text(), std::string("\xFF"
+                                      "a\rb\ncd",
+                                      7));
+}
+
+TEST(TextBox, TypedLineBreaksAreStoredAsCrLf) {
+    TextBox box;
+    box.setText("ab");
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("c"));
+    QTest::keyClick(&box, Qt::Key_Enter);
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "ab\r\nc\r\n\r\n");
+}
+
+TEST(TextBox, PastedLineBreaksBecomeCrLf) {
+    TextBox box;
+    QApplication::clipboard()->setText(QStringLiteral("1\r\n2\n3\r4"));
+    box.paste();
+    EXPECT_EQ(box.Text(), "1\r\n2\r\n3\r\n4");
+}
+
+TEST(TextBox, SingleLineTakesNoLineBreak) {
+    TextBox box;
+    box.setMultiLine(false);
+    box.setText("ab");
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("cd\r\nef"));
+    box.paste();
+    EXPECT_EQ(box.Text(), "abcd");
+}
+
+TEST(TextBox, KeyPressSeesEveryCharacterFirstAndCanCancelIt) {
+    TextBox box;
+    box.setIndex(3);
+    std::string seen;
+    std::int16_t index = -1;
+    QObject::connect(&box, &TextBox::KeyPress, [&](std::int16_t i, std::int16_t& key) {
+        index = i;
+        seen += static_cast<char>(key);
+        seen += box.Text().empty() ? '.' : '+'; // the box has not acted yet
+        if (key == 'x')
+            key = 0;
+    });
+    QTest::keyClicks(&box, QStringLiteral("ax"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Left); // types no character
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(seen, "a.x+\r+\b+");
+    EXPECT_EQ(box.Text(), "a");
+}
+
+TEST(TextBox, LockedBoxTakesNoTyping) {
+    TextBox box;
+    box.setLocked(true);
+    box.setText("name");
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_EQ(box.Text(), "name");
+}
+
+// Ten megabytes set from code and read back, shown or not, within a second.
+TEST(TextBox, LargeTextIsQuickAndExact) {
+    std::string big;
+    const std::string line = "A line of text with \xC3\xA9 and a stray \xFF byte.\r\n";
+    while (big.size() < 10'000'000)
+        big += line;
+    big += std::string(200'000, 'x'); // and one long line without a break
+
+    TextBox box;
+    box.setScrollBars(3); // as a main text box
+    box.resize(400, 200);
+    box.show();
+    QElapsedTimer timer;
+    timer.start();
+    box.setText(big);
+    QCoreApplication::processEvents();
+    const std::string back = box.Text();
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_TRUE(back == big);
+    EXPECT_LT(elapsed, 1000);
+
+    // The box shows the rest between events and then takes typing; after an
+    // edit the text is read back from the widget, once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isReadOnly(); }, 20000));
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("!"));
+    timer.restart();
+    const std::string edited = box.Text();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(edited == big + "!");
+}
+
+} // namespace
