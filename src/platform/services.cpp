@@ -1,9 +1,40 @@
 #include "platform/services.h"
 
+#include "platform/clock.h"
+#include "platform/dde.h"
+#include "platform/dialogs.h"
+#include "platform/helpviewer.h"
+#include "platform/launcher.h"
+#include "platform/messageboxes.h"
+#include "platform/sounds.h"
+
 namespace platform {
 
+namespace {
+
+// The real facilities, made at the first call of services(). None of them
+// needs a QApplication until it is used.
+Services realServices() {
+    static QtMessageBoxes messageBoxes;
+    static QtCommonDialogs dialogs;
+    static QtSounds sounds;
+    static SocketDdeClient dde;
+    static ProcessLauncher launcher;
+    static HelpWindowViewer help;
+    static SteadyClock clock;
+    return {.messageBoxes = &messageBoxes,
+            .dialogs = &dialogs,
+            .sounds = &sounds,
+            .dde = &dde,
+            .launcher = &launcher,
+            .help = &help,
+            .clock = &clock};
+}
+
+} // namespace
+
 Services& services() {
-    static Services current;
+    static Services current = realServices();
     return current;
 }
 

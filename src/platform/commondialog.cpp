@@ -1,0 +1,41 @@
+#include "platform/commondialog.h"
+
+#include "platform/services.h"
+
+namespace platform {
+
+bool CommonDialog::showFileDialog(bool save) {
+    DialogRequest request;
+    request.kind = save ? DialogKind::Save : DialogKind::Open;
+    request.flags = Flags;
+    request.title = DialogTitle;
+    request.filter = Filter;
+    request.fileName = FileName;
+    const DialogAnswer answer = services().dialogs->run(request);
+    if (answer.cancelled)
+        return !CancelError;
+    FileName = answer.fileName;
+    FileTitle = answer.fileTitle;
+    return true;
+}
+
+bool CommonDialog::ShowOpen() {
+    return showFileDialog(false);
+}
+
+bool CommonDialog::ShowSave() {
+    return showFileDialog(true);
+}
+
+bool CommonDialog::ShowColor() {
+    DialogRequest request;
+    request.kind = DialogKind::Color;
+    request.flags = Flags;
+    const DialogAnswer answer = services().dialogs->run(request);
+    if (answer.cancelled)
+        return !CancelError;
+    Color = answer.color;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/helpviewer.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+std::optional<QByteArray> readWhole(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+HelpWindowViewer::~HelpWindowViewer() {
+    // Widgets may only go while the application lives; at the very end of
+    // the program the window goes with the process.
+    if (QCoreApplication::instance())
+        delete window_.data();
+}
+
+void HelpWindowViewer::open(const std::string& helpFile) {
+    if (!window_) {
+        window_ = new QDialog;
+        window_->setWindowTitle(QStringLiteral("Korvu Help"));
+        window_->setModal(false);
+        window_->resize(560, 480);
+        auto* layout = new QVBoxLayout(window_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QTextBrowser(window_));
+    }
+    auto* browser = window_->findChild<QTextBrowser*>();
+
+    const QString path = QFile::decodeName(helpFile.c_str());
+    if (const auto text = readWhole(path)) {
+        browser->setSearchPaths({QFileInfo(path).absolutePath()});
+        browser->setHtml(QString::fromUtf8(*text));
+    } else {
+        browser->setPlainText(QStringLiteral("The help file ") + path +
+                              QStringLiteral(" could not be found."));
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+} // namespace platform

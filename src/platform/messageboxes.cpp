@@ -1,0 +1,65 @@
+#include "platform/messageboxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// CR LF and a lone CR become LF, which the box shows as a line break.
+QString withLineBreaks(const std::string& text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            lines += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            lines += text[i];
+        }
+    }
+    return QString::fromUtf8(lines);
+}
+
+} // namespace
+
+int QtMessageBoxes::show(const std::string& text, int style, const std::string& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromUtf8(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withLineBreaks(text));
+    box.setIcon((style & 0x70) == MbExclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    switch (style & 0x0F) {
+    case MbYesNoCancel:
+        buttons = {{box.addButton(QMessageBox::Yes), MbYes},
+                   {box.addButton(QMessageBox::No), MbNo},
+                   {box.addButton(QMessageBox::Cancel), MbCancel}};
+        break;
+    case MbYesNo:
+        buttons = {{box.addButton(QMessageBox::Yes), MbYes},
+                   {box.addButton(QMessageBox::No), MbNo}};
+        break;
+    default:
+        buttons = {{box.addButton(QMessageBox::Ok), MbOk}};
+        break;
+    }
+    box.setDefaultButton(buttons.front().first);
+    box.setEscapeButton(buttons.back().first);
+
+    box.exec();
+    for (const auto& [button, answer] : buttons) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return buttons.back().second;
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Message boxes shown with QMessageBox.
+
+#include "platform/services.h"
+
+#include <string>
+
+namespace platform {
+
+// Shows `text` (lines broken at CR LF or at a lone CR) under `title`, with the
+// buttons that `style` names (OK, Yes-No or Yes-No-Cancel, the first one the
+// default) and the exclamation icon when style holds 48. Escape and the close
+// box answer Cancel, No or OK: the last button.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    int show(const std::string& text, int style, const std::string& title) override;
+};
+
+} // namespace platform

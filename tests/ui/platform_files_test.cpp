@@ -1,0 +1,156 @@
+#include "platform/files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+QStringList entries(const std::string& dir) {
+    return QDir(QString::fromStdString(dir))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
+class Files : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    std::string dir = tmp.path().toStdString();
+};
+
+TEST_F(Files, AtomicWriteStoresTheBytesExactly) {
+    const std::string path = dir + "/page.htm";
+    const std::string bytes("<HTML>\r\n\xFF\xFE caf\xE9\0end", 19);
+    ASSERT_TRUE(platform::writeFileAtomically(path, bytes));
+    EXPECT_EQ(readFile(path), bytes);
+    ASSERT_TRUE(platform::writeFileAtomically(path, "short"));
+    EXPECT_EQ(readFile(path), "short");
+    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("page.htm")});
+
+    // A new file gets the ordinary permissions, so a published page is readable.
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
+    // The longest name a folder can hold leaves no room for a temporary name.
+    const std::string longName = dir + "/" + std::string(255, 'p');
+    writeFile(longName, "old page");
+    std::string error;
+    EXPECT_FALSE(platform::writeFileAtomically(longName, "new page", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readFile(longName), "old page");
+    EXPECT_EQ(entries(dir).size(), 1);
+
+    EXPECT_FALSE(platform::writeFileAtomically(dir + "/missing/page.htm", "x", &error));
+
+    if (::geteuid() != 0) { // root writes into read-only folders all the same
+        const std::string locked = dir + "/locked";
+        ::mkdir(locked.c_str(), 0755);
+        writeFile(locked + "/page.htm", "old page");
+        ::chmod(locked.c_str(), 0555);
+        error.clear();
+        EXPECT_FALSE(platform::writeFileAtomically(locked + "/page.htm", "new page", &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(readFile(locked + "/page.htm"), "old page");
+        EXPECT_EQ(entries(locked), QStringList{QStringLiteral("page.htm")});
+        ::chmod(locked.c_str(), 0755);
+    }
+}
+
+TEST_F(Files, CopyReplacesTheTargetAndLeavesAFileCopiedOntoItselfAlone) {
+    const std::string from = dir + "/logo.gif";
+    const std::string to = dir + "/sub/logo.gif";
+    const std::string picture("GIF89a\0\x01\xFF", 9);
+    writeFile(from, picture);
+    ::mkdir((dir + "/sub").c_str(), 0755);
+    writeFile(to, "an older, longer picture");
+
+    ASSERT_TRUE(platform::copyFile(from, to));
+    EXPECT_EQ(readFile(to), picture);
+    EXPECT_EQ(readFile(from), picture);
+
+    EXPECT_TRUE(platform::copyFile(from, from));
+    EXPECT_TRUE(platform::copyFile(from, dir + "/./sub/../logo.gif"));
+    EXPECT_EQ(readFile(from), picture);
+
+    std::string error;
+    EXPECT_FALSE(platform::copyFile(dir + "/missing.gif", to, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(platform::copyFile(dir + "/sub", dir + "/copy"));
+    EXPECT_EQ(readFile(to), picture);
+    EXPECT_EQ(entries(dir), (QStringList{QStringLiteral("logo.gif"), QStringLiteral("sub")}));
+}
+
+TEST_F(Files, DeleteFilesInTakesOnlyTheFilesDirectlyInside) {
+    const std::string temp = dir + "/temp";
+    ::mkdir(temp.c_str(), 0755);
+    ::mkdir((temp + "/keep").c_str(), 0755);
+    writeFile(temp + "/temp.htm", "page");
+    writeFile(temp + "/.hidden", "x");
+    writeFile(temp + "/keep/inner.gif", "x");
+    writeFile(dir + "/outside.gif", "x");
+    ASSERT_EQ(::symlink((dir + "/outside.gif").c_str(), (temp + "/link.gif").c_str()), 0);
+
+    EXPECT_TRUE(platform::deleteFilesIn(temp));
+    EXPECT_EQ(entries(temp), (QStringList{QStringLiteral("keep"), QStringLiteral("link.gif")}));
+    EXPECT_EQ(entries(temp + "/keep"), QStringList{QStringLiteral("inner.gif")});
+    EXPECT_EQ(readFile(dir + "/outside.gif"), "x");
+
+    EXPECT_FALSE(platform::deleteFilesIn(dir + "/missing"));
+}
+
+TEST_F(Files, MakeDirectoryCreatesOneLevelAndReportsError75) {
+    writeFile(dir + "/file", "x");
+    const auto made = platform::makeDirectory(dir + "/site");
+    EXPECT_TRUE(made.ok);
+    EXPECT_FALSE(made.error75);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(dir + "/site")).isDir());
+
+    for (const std::string& path :
+         {dir + "/site", dir + "/file", dir + "/missing/site", dir + "/file/site", std::string()}) {
+        const auto result = platform::makeDirectory(path);
+        EXPECT_FALSE(result.ok) << path;
+        EXPECT_TRUE(result.error75) << path;
+        EXPECT_FALSE(result.error.empty()) << path;
+    }
+    if (::geteuid() != 0) {
+        ::chmod(dir.c_str(), 0555);
+        const auto denied = platform::makeDirectory(dir + "/denied");
+        ::chmod(dir.c_str(), 0700);
+        EXPECT_FALSE(denied.ok);
+        EXPECT_TRUE(denied.error75);
+    }
+}
+
+TEST_F(Files, EnsureDirectoryMakesEveryMissingLevel) {
+    EXPECT_TRUE(platform::ensureDirectory(dir + "/a/b/c"));
+    EXPECT_TRUE(platform::ensureDirectory(dir + "/a/b/c"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(dir + "/a/b/c")).isDir());
+    writeFile(dir + "/file", "x");
+    EXPECT_FALSE(platform::ensureDirectory(dir + "/file"));
+    EXPECT_FALSE(platform::ensureDirectory(""));
+}
+
+} // namespace
