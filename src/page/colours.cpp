@@ -6,28 +6,15 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
-#include "platform/services.h"
 
-// The colour dialog. It preselects no colour.
-// TODO: run it through CommonDialog1 once that exists, so that it opens with the
-// flags that the shared control holds from the last file dialog.
-std::optional<std::int32_t> frmMain::chooseColour() {
-    platform::CommonDialogs* dialogs = platform::services().dialogs;
-    if (!dialogs)
-        return std::nullopt;
-    platform::DialogRequest request;
-    request.kind = platform::DialogKind::Color;
-    const platform::DialogAnswer answer = dialogs->run(request);
-    if (answer.cancelled)
-        return std::nullopt;
-    return static_cast<std::int32_t>(answer.color);
-}
+// The colour dialog opens with the flags the shared control holds from its last
+// file dialog and preselects no colour; a cancel (error 32755) ends the handler.
 
 void frmMain::TextColorButton_Click() {
-    const std::optional<std::int32_t> chosen = chooseColour();
-    if (!chosen)
+    CommonDialog1.CancelError = true;
+    if (!CommonDialog1.ShowColor())
         return;
-    const std::int32_t colour = *chosen;
+    const std::int32_t colour = CommonDialog1.Color;
     const std::string hex = page::colourToHex(colour);
     if (RadioUsual->value()) {
         UsualTextColorHex = hex;
@@ -52,13 +39,13 @@ void frmMain::TextColorButton_Click() {
 }
 
 void frmMain::BackColorButton_Click() {
-    const std::optional<std::int32_t> chosen = chooseColour();
-    if (!chosen)
+    CommonDialog1.CancelError = true;
+    if (!CommonDialog1.ShowColor())
         return;
     // Only the Standard style shows a background colour; under another the choice is dropped.
     if (!RadioStandard->value())
         return;
-    const std::int32_t colour = *chosen;
+    const std::int32_t colour = CommonDialog1.Color;
     const std::string hex = page::colourToHex(colour);
     if (RadioUsual->value()) {
         usual->setBackColor(colour);

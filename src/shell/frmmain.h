@@ -21,13 +21,14 @@
 //   src/extras/face.cpp        the face and the banner
 
 #include "page/pagebuffer.h"
+#include "platform/commondialog.h"
+#include "platform/multimedia.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Ui {
@@ -44,11 +45,7 @@ class OptionButton;
 class PictureBox;
 class PictureButton;
 class TextBox;
-// TODO: the main window's common dialog control (src/platform/commondialog.h).
-class CommonDialog;
 } // namespace platform
-// The multimedia control (src/platform/multimedia.h).
-class MMControl;
 // The settings dialog (src/shell/optionsb.h).
 class OptionsB;
 
@@ -147,11 +144,10 @@ public:
     // ---- Controls without a widget ----
     // The page buffer into which the generators and the field-file writers write.
     page::PageBuffer StoreTextBox;
-    // TODO: own it once src/platform/commondialog.h exists; null until then.
-    platform::CommonDialog* CommonDialog1 = nullptr;
-    // TODO: own them (std::unique_ptr) once src/platform/multimedia.h exists; null until then.
-    MMControl* MMControl1 = nullptr; // the face's sound
-    MMControl* MMControl2 = nullptr; // the sound effects of Save and Bundle
+    // The file and colour dialogs of the main window; its cancel error is on.
+    platform::CommonDialog CommonDialog1;
+    platform::MMControl MMControl1; // the face's sound
+    platform::MMControl MMControl2; // the sound effects of Save and Bundle
     // The settings dialog, loaded hidden at start-up; null until it exists.
     OptionsB* OptionsWindow = nullptr;
 
@@ -320,8 +316,6 @@ protected:
 private:
     void findControls();
     void connectHandlers();
-    // Shows the colour dialog; nullopt when the user cancels it.
-    std::optional<std::int32_t> chooseColour();
     // The style handlers' shared steps.
     void applyStyle(const char* storePicture, const char* styleName, bool standard);
     void selectStyleButton(const std::string& style);

@@ -106,6 +106,7 @@ TEST_F(Formats, CancelledColourDialogsChangeNothing) {
     window.BackColorButton_Click();
     ASSERT_EQ(platform.dialogs.requests.size(), 2u);
     EXPECT_EQ(platform.dialogs.requests[0].kind, platform::DialogKind::Color);
+    EXPECT_EQ(platform.dialogs.requests[0].flags, 0);
     EXPECT_EQ(window.UsualTextColor, 0);
     EXPECT_EQ(window.UsualTextColorHex, "");
     EXPECT_EQ(window.UsualBackColor, 12566463);
@@ -117,8 +118,11 @@ TEST_F(Formats, CancelledColourDialogsChangeNothing) {
 TEST_F(Formats, TextColourReachesEveryBoxAndTheBulletsOfTheCurrentFormatOnly) {
     window.RadioBulleted->setValue(true);
     window.RadioClassic->setValue(true); // under a picture style too
+    window.CommonDialog1.Flags = 0x1404; // as the open dialog leaves it
     platform.dialogs.chooseColour(0x00FF0000);
     window.TextColorButton_Click();
+    ASSERT_EQ(platform.dialogs.requests.size(), 1u);
+    EXPECT_EQ(platform.dialogs.requests[0].flags, 0x1404);
     EXPECT_EQ(window.BulletedTextColor, 0x00FF0000);
     EXPECT_EQ(window.BulletedTextColorHex, "0000FF");
     for (platform::TextBox* box : window.BulletedTxt)
