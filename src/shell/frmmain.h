@@ -21,6 +21,7 @@
 //   src/extras/face.cpp        the face and the banner
 
 #include "page/pagebuffer.h"
+#include "platform/imaging.h"
 #include "platform/commondialog.h"
 #include "platform/multimedia.h"
 
@@ -144,6 +145,15 @@ public:
     // ---- Controls without a widget ----
     // The page buffer into which the generators and the field-file writers write.
     page::PageBuffer StoreTextBox;
+    // The hidden imaging controls that decode each slot's picture.
+    platform::ImagingControl UsualPicLead1;
+    platform::ImagingControl ColumnPicLead1;
+    platform::ImagingControl BulletedPicLead1;
+    platform::ImagingControl MultiPicLead1;
+    platform::ImagingControl MultiPicLink1Lead;
+    platform::ImagingControl MultiPicLink2Lead;
+    platform::ImagingControl MultiPicLink3Lead;
+    platform::ImagingControl MultiPicLink4Lead;
     // The file and colour dialogs of the main window; its cancel error is on.
     platform::CommonDialog CommonDialog1;
     platform::MMControl MMControl1; // the face's sound
