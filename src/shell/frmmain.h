@@ -49,6 +49,9 @@ class TextBox;
 } // namespace platform
 // The settings dialog (src/shell/optionsb.h).
 class OptionsB;
+namespace documents {
+enum class FieldFormat;
+}
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -320,6 +323,29 @@ public:
     void Picture3_Click();
     void Picture1_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
 
+    // ---- Page documents: the save sequence that Save and Bundle share ----
+    enum class PageSaveResult {
+        // The page was written (its field file may still have failed: the user was told).
+        Saved,
+        // The user cancelled the save dialog: nothing was written.
+        Cancelled,
+        // The page could not be written: the user was told, and nothing else changed.
+        PageNotWritten,
+    };
+    // Saves the current format's page and everything that goes with it, without
+    // any sound: empties StoreTextBox and runs the current format's generator;
+    // with askForName shows the save dialog and sets SaveFileName from it (a
+    // cancel ends here), without it uses SaveFileName as it stands. Then writes
+    // the page to SaveFileName; when that fails, shows "File Not Saved" and ends
+    // with the recent files, the file name and the field file untouched.
+    // Otherwise puts the page at the top of the recent files, empties the
+    // buffer, sets and shows the format's file name, writes the field file
+    // (a failure is shown; the rest still runs) and copies the page's pictures,
+    // sounds and style image next to it. The buffer ends holding the field file.
+    PageSaveResult saveCurrentPage(bool askForName);
+    // True while "Turn Sounds Off." is unchecked.
+    bool soundsOn() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -329,6 +355,9 @@ private:
     // The style handlers' shared steps.
     void applyStyle(const char* storePicture, const char* styleName, bool standard);
     void selectStyleButton(const std::string& style);
+    // Page documents: the field-file writer and reader shared by the four formats.
+    void saveFields(documents::FieldFormat format);
+    void openFields(documents::FieldFormat format, const std::string& openfilename);
 
     std::unique_ptr<Ui::frmMain> ui_;
 };
