@@ -17,6 +17,7 @@
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
 #include "platform/files.h"
+#include "publish/core/paths.h"
 
 #include <utility>
 #include <vector>
@@ -28,9 +29,10 @@ namespace {
 constexpr const char* kHtmlFilter = "(HTM) *.htm| *.htm|(HTML) *.html| *.html";
 
 // Copies `from` to `directory` + `name`, replacing a file of that name. An
-// empty source or name copies nothing; a failed copy is passed over.
+// empty source copies nothing, and so does a name that is not a bare file
+// name (it would put the copy outside `directory`); a failed copy is passed over.
 void copyBeside(const std::string& directory, const std::string& from, const std::string& name) {
-    if (from.empty() || name.empty())
+    if (from.empty() || !publish::isBareName(name))
         return;
     platform::copyFile(from, directory + name);
 }

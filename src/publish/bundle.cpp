@@ -1,6 +1,181 @@
-// The Bundle command.
+// The Bundle command: the dialog, and the save into the new directory.
+#include "publish/bundle.h"
+
+#include "documents/formatparts.h"
+#include "platform/controls/commandbutton.h"
+#include "platform/controls/drivelistbox.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/textbox.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "publish/core/paths.h"
 #include "shell/frmmain.h"
+#include "ui_bundle.h"
 
-void frmMain::BundleButton_Click() {}
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
 
-void frmMain::BundleSave() {}
+namespace {
+
+const char* const unconventionalTitle = "Sorry, that is too unconventional.";
+
+void showMessage(const std::string& text, int style, const std::string& title) {
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(text, style, title);
+}
+
+} // namespace
+
+Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_unique<Ui::Bundle>()) {
+    platform::useFontStandIns();
+    ui_->setupUi(this);
+    // A fixed single border with a close box and nothing else.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    // Shown where it was laid out, not centred on the main window.
+    move(101, 104);
+
+    Ui::Bundle& u = *ui_;
+    Frame1 = u.Frame1;
+    Label1 = u.Label1;
+    DirNameLabel = u.DirNameLabel;
+    DirNameText = u.DirNameText;
+    FileNameLabel = u.FileNameLabel;
+    FileNameText = u.FileNameText;
+    SelectedDriveLabel = u.SelectedDriveLabel;
+    Drive1 = u.Drive1;
+    CancelButton = u.CancelButton;
+    FinishedButton = u.FinishedButton;
+
+    using platform::CommandButton;
+    connect(FinishedButton, &CommandButton::Click, this, &Bundle::FinishedButton_Click);
+    connect(CancelButton, &CommandButton::Click, this, &Bundle::CancelButton_Click);
+
+    // The first control in the tab order has the focus when the dialog opens.
+    DirNameText->setFocus();
+}
+
+Bundle::~Bundle() = default;
+
+void Bundle::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Form_Activate();
+}
+
+void Bundle::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    CancelButton_Click();
+}
+
+void Bundle::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+                button->click();
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Bundle::Form_Activate() {
+    if (!main_.soundsOn())
+        return;
+    main_.MMControl2.FileName = documents::programDirectory() + "Burp.wav";
+    main_.MMControl2.DeviceType = "WaveAudio";
+    main_.MMControl2.Command("Open");
+    main_.MMControl2.Command("Play");
+}
+
+void Bundle::CancelButton_Click() {
+    if (main_.soundsOn())
+        main_.MMControl2.Command("Close");
+    hide();
+}
+
+void Bundle::FinishedButton_Click() {
+    const publish::BundleNameCheck check =
+        publish::checkBundleNames(DirNameText->Text(), FileNameText->Text());
+    if (!check.accepted) {
+        if (check.fileName != FileNameText->Text())
+            FileNameText->setText(check.fileName);
+        if (check.message)
+            showMessage(check.message->text, platform::MbOkOnly, check.message->title);
+        if (check.focusFileName)
+            FileNameText->setFocus();
+        return;
+    }
+
+    // The page goes straight into the new directory: a file name that names a
+    // place of its own (a "/" in it) would put it, its field file and its
+    // pictures somewhere else.
+    const std::string fileName = FileNameText->Text();
+    if (!publish::isBareName(fileName)) {
+        showMessage("The file name cannot hold a \"/\": the page is saved directly in the new "
+                    "directory.",
+                    platform::MbOkOnly, unconventionalTitle);
+        FileNameText->setFocus();
+        return;
+    }
+
+    // The directory name is path text only, used as typed: with "/" in it the
+    // levels before the last must exist already.
+    const std::string drive = publish::driveDesignator(Drive1->Drive());
+    const std::string directoryName = DirNameText->Text();
+    const std::string directory = publish::bundleDirectoryPath(drive, directoryName);
+    const platform::MakeDirectoryResult made = platform::makeDirectory(directory);
+    if (made.error75) {
+        showMessage("The directory you have chosen to create already exists, or the drive you "
+                    "have specified cannot be accessed. Please check that the directory name "
+                    "you have chosen is unique, or if you are saving to a floppy drive, ensure "
+                    "that there is a diskette in the floppy drive.",
+                    platform::MbOkOnly, "A Path/File access error has occurred.");
+        return;
+    }
+    if (!made.ok) {
+        // Any other failure (a name too long, a full disk) is told too: closing
+        // the dialog without a word would look like a finished bundle.
+        std::string text = "The directory " + directory + " could not be created.";
+        if (!made.error.empty())
+            text += "\r" + made.error + ".";
+        showMessage(text, platform::MbOkOnly, "Directory Not Created");
+        return;
+    }
+
+    main_.SaveFileName = publish::bundlePagePath(drive, directoryName, fileName);
+    main_.BundleSave();
+
+    if (main_.soundsOn())
+        main_.MMControl2.Command("Close");
+    hide();
+}
+
+// ---- The main window's side ----
+
+Bundle& frmMain::BundleForm() {
+    if (BundleWindow == nullptr)
+        BundleWindow = new Bundle(*this);
+    return *BundleWindow;
+}
+
+void frmMain::BundleButton_Click() {
+    BundleForm().exec();
+}
+
+// The Save sequence from the generator onward, into SaveFileName as the Bundle
+// dialog set it: no file dialog and no sound (the dialog has its own), and the
+// recent files name the page only once it has been written.
+void frmMain::BundleSave() {
+    saveCurrentPage(false);
+}

@@ -49,6 +49,8 @@ class TextBox;
 } // namespace platform
 // The settings dialog (src/shell/optionsb.h).
 class OptionsB;
+// The Bundle dialog (src/publish/bundle.h).
+class Bundle;
 namespace documents {
 enum class FieldFormat;
 }
@@ -345,6 +347,12 @@ public:
     PageSaveResult saveCurrentPage(bool askForName);
     // True while "Turn Sounds Off." is unchecked.
     bool soundsOn() const;
+
+    // ---- Bundle (src/publish/bundle.cpp) ----
+    // The Bundle dialog, created hidden on first use (a child of this window)
+    // and only ever hidden after; null until then.
+    Bundle* BundleWindow = nullptr;
+    Bundle& BundleForm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -118,6 +118,30 @@ TEST(BundleNames, PathsJoinDesignatorDirectoryAndFile) {
     EXPECT_EQ(publish::bundlePagePath("", "site", "index.htm"), "/site/index.htm");
 }
 
+TEST(PathHelpers, BareNameNamesAFileDirectlyInsideAFolder) {
+    struct Case {
+        std::string name;
+        bool bare;
+    };
+    const Case cases[] = {
+        {"logo.gif", true},
+        {"My Picture.JPG", true},
+        {"..gif", true},
+        {"a\\b.wav", true},
+        {"$(x);`y`|*?.gif", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../logo.gif", false},
+        {"art/logo.gif", false},
+        {"/tmp/logo.gif", false},
+        {"logo.gif/", false},
+        {std::string("a\0b", 3), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(publish::isBareName(c.name), c.bare) << c.name;
+}
+
 TEST(Drives, MountsTextGivesRealFileSystemsDecoded) {
     const std::string mounts = "proc /proc proc rw,relatime 0 0\n"
                                "sysfs /sys sysfs rw 0 0\n"

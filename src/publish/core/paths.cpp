@@ -118,6 +118,11 @@ BundleNameCheck checkBundleNames(const std::string& directoryName, const std::st
     return check;
 }
 
+bool isBareName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
 std::string bundleDirectoryPath(const std::string& designator, const std::string& directoryName) {
     return designator + "/" + directoryName;
 }

@@ -45,6 +45,13 @@ struct BundleNameCheck {
 // refused with a message once; an extension alone is refused.
 BundleNameCheck checkBundleNames(const std::string& directoryName, const std::string& fileName);
 
+// True when `name` names a file directly inside a folder: not empty, not "."
+// or "..", and without "/" or a NUL byte. The pictures, sounds and style image
+// that a page refers to are copied beside it under such names only: the names
+// come from the page's fields, which an edited field file can set, and any
+// other name would put the copy somewhere else.
+bool isBareName(const std::string& name);
+
 // designator + "/" + directory: the directory the bundle creates.
 std::string bundleDirectoryPath(const std::string& designator, const std::string& directoryName);
 
