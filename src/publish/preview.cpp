@@ -6,8 +6,7 @@
 #include "platform/services.h"
 #include "publish/browser.h"
 #include "publish/core/paths.h"
-#include "shell/appdirectory.h"
-#include "shell/settings.h"
+#include "shell/settingsfile.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ void copyStyleImage(const std::string& style, const std::string& folder) {
     else if (style == "Cool")
         image = "cool.gif";
     if (image)
-        platform::copyFile(AppDirectory() + image, folder + image);
+        platform::copyFile(shell::AppDirectory() + image, folder + image);
 }
 
 } // namespace
@@ -51,7 +50,7 @@ void copyStyleImage(const std::string& style, const std::string& folder) {
 void frmMain::PreviewButton_Click() {
     StoreTextBox.Empty();
     CreateTempDirectory();
-    const std::string D = AppDirectory() + "temp" + "/";
+    const std::string D = shell::AppDirectory() + "temp" + "/";
 
     if (RadioUsual->value()) {
         CompileUsualText();
@@ -100,7 +99,7 @@ void frmMain::PreviewButton_Click() {
 }
 
 void frmMain::CreateTempDirectory() {
-    platform::makeDirectory(AppDirectory() + "temp");
+    platform::makeDirectory(shell::AppDirectory() + "temp");
 }
 
 void frmMain::PreviewFile(const std::string& tempfile) {
@@ -112,7 +111,8 @@ void frmMain::PreviewFile(const std::string& tempfile) {
 
     bool shown = false;
     try {
-        const std::string application = publish::StripExtension(publish::GetFileName(BrowserPath));
+        const std::string application =
+            publish::StripExtension(publish::GetFileName(shell::BrowserPath));
         shown = ShowFileInBrowser(application, tempfile);
     } catch (...) {
         // The conversation could not be prepared: choose the browser and try again.
@@ -132,7 +132,7 @@ void frmMain::PreviewFile(const std::string& tempfile) {
     platform::Launcher* launcher = platform::services().launcher;
     bool started = false;
     try {
-        started = launcher && launcher->start(BrowserPath, tempfile);
+        started = launcher && launcher->start(shell::BrowserPath, tempfile);
     } catch (...) {
         started = false;
     }

@@ -129,8 +129,6 @@ if [ ! -s "$work/dom.html" ]; then
     xdotool key Return
     dialog_gone() { ! found_window '^Select Browser Path\.$'; }
     wait_for dialog_gone || fail "the file dialog did not take the wrapper"
-    grep -qF "BrowserPath=$wrapper" "$program_dir/Korvus.ini" ||
-        fail "the chosen browser is not in the settings file: $(cat "$program_dir/Korvus.ini")"
     click_at 216 30
 fi
 

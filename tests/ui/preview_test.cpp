@@ -4,9 +4,8 @@
 #include "platform/dde.h"
 #include "platform/launcher.h"
 #include "publish/browser.h"
-#include "shell/appdirectory.h"
 #include "shell/frmmain.h"
-#include "shell/settings.h"
+#include "shell/settingsfile.h"
 #include "support/fake_browser.h"
 #include "support/fakes.h"
 
@@ -78,14 +77,16 @@ protected:
         fs::create_directories(programDir);
         for (const char* image : {"classic.gif", "modern.gif", "cool.gif"})
             fs::copy_file(std::string(KORVU_PROGRAM_DIR) + "/" + image, programDir + "/" + image);
-        overrideAppDirectory(programDir);
-        BrowserPath = "/opt/web/viewer.bin";
+        shell::setProgramDirectory(programDir);
+        shell::IniFile = programDir + "/Korvus.ini";
+        shell::BrowserPath = "/opt/web/viewer.bin";
         window.Form_Load();
     }
     void TearDown() override {
         CloseBrowserConversation();
-        overrideAppDirectory("");
-        BrowserPath.clear();
+        shell::setProgramDirectory("");
+        shell::IniFile.clear();
+        shell::BrowserPath.clear();
     }
 
     // A source file of a slot, holding its own name.
@@ -327,7 +328,7 @@ TEST_F(Preview, ABrowserThatCannotBeStartedLeadsToTheBrowserChoiceOnce) {
         SCOPED_TRACE(path);
         platform.messageBoxes.calls.clear();
         platform.dialogs.requests.clear();
-        BrowserPath = path;
+        shell::BrowserPath = path;
         window.BrowserCancelled = 0;
         platform.dialogs.cancel();
         window.PreviewButton_Click();
@@ -336,7 +337,7 @@ TEST_F(Preview, ABrowserThatCannotBeStartedLeadsToTheBrowserChoiceOnce) {
         ASSERT_EQ(platform.dialogs.requests.size(), 1u);
         expectBrowserChoice(platform.dialogs.requests[0]);
         EXPECT_EQ(window.BrowserCancelled, 1); // this road leaves the flag as the choice set it
-        EXPECT_EQ(BrowserPath, path);
+        EXPECT_EQ(shell::BrowserPath, path);
     }
     EXPECT_FALSE(exists(programDir + "/Korvus.ini"));
 }
@@ -347,7 +348,7 @@ TEST_F(Preview, AChosenBrowserIsStoredButThePageWaitsForTheNextPreview) {
     window.PreviewButton_Click();
 
     expectOneMessage(branchSText, platform::MbOkOnly + platform::MbExclamation, notFoundTitle);
-    EXPECT_EQ(BrowserPath, "/usr/bin/chromium");
+    EXPECT_EQ(shell::BrowserPath, "/usr/bin/chromium");
     EXPECT_EQ(readFile(programDir + "/Korvus.ini"),
               "[TheBrowserPath]\r\nBrowserPath=/usr/bin/chromium\r\n");
     EXPECT_EQ(platform.launcher.starts.size(), 1u); // no new attempt
@@ -360,8 +361,8 @@ TEST_F(Preview, TheBrowserGetsThePagePathAsItsOneArgument) {
     // A stand-in browser that records how many arguments it got and each one,
     // ended by a NUL byte.
     const std::string record = root + "/argv.out";
-    BrowserPath = root + "/web tools/my \"browser\"";
-    writeFile(BrowserPath,
+    shell::BrowserPath = root + "/web tools/my \"browser\"";
+    writeFile(shell::BrowserPath,
               "#!/bin/sh\n"
               "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > \"" +
                   record + ".tmp\" && mv \"" + record + ".tmp\" \"" + record + "\"\n",
@@ -376,7 +377,7 @@ TEST_F(Preview, TheBrowserGetsThePagePathAsItsOneArgument) {
     for (const std::string& dir : programDirs) {
         SCOPED_TRACE(dir);
         fs::create_directories(dir);
-        overrideAppDirectory(dir);
+        shell::setProgramDirectory(dir);
         ::unlink(record.c_str());
         window.PreviewButton_Click();
 
@@ -405,7 +406,7 @@ TEST_F(Preview, WithoutAPreparedConversationTheChosenBrowserIsTriedAgain) {
     expectOneMessage(branchPText, platform::MbOkOnly + platform::MbExclamation, notFoundTitle);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     expectBrowserChoice(dialogs.requests[0]);
-    EXPECT_EQ(BrowserPath, "/opt/chosen.bin");
+    EXPECT_EQ(shell::BrowserPath, "/opt/chosen.bin");
     // The second attempt shows the same page.
     const auto conversations = browser.conversations();
     ASSERT_EQ(conversations.size(), 2u);
@@ -429,7 +430,7 @@ TEST_F(Preview, ARecurringPreparationFailureAsksUntilTheUserCancels) {
         EXPECT_EQ(call.title, notFoundTitle);
     }
     EXPECT_EQ(platform.dialogs.requests.size(), 3u);
-    EXPECT_EQ(BrowserPath, "/opt/second.bin");
+    EXPECT_EQ(shell::BrowserPath, "/opt/second.bin");
     EXPECT_EQ(window.BrowserCancelled, 0); // the cancel is honoured, then cleared
     EXPECT_TRUE(platform.launcher.starts.empty());
 }
