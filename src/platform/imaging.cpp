@@ -21,7 +21,7 @@ constexpr qint64 maxJpegPixels = 64LL * 1024 * 1024;
 // whatever size it delivers.
 constexpr qint64 maxProgressiveJpegPixels = 16LL * 1024 * 1024;
 // GIF is decoded at full size onto its whole logical screen.
-constexpr qint64 maxGifPixels = 16LL * 1024 * 1024;
+constexpr qint64 maxGifPixels = 8LL * 1024 * 1024;
 // What the decoder may allocate for one picture at most, in megabytes.
 constexpr int decoderAllocationLimitMb = 256;
 // Marker segments looked through for a JPEG frame header before giving up.

@@ -204,15 +204,23 @@ TEST_F(BadPictures, LargePicturesAreDecodedSmallAndQuickly) {
     const Case cases[] = {
         {"photo of 4000 x 3000", write("photo.jpg", jpeg(4000, 3000))},
         {"GIF with a screen of 2000 x 2000 and a small frame", write("wide.gif", gif(2000, 2000))},
+        // The largest pictures taken, declared by small files.
+        {"GIF with a screen of 4096 x 2048", write("largest.gif", gif(4096, 2048))},
+        {"JPEG of 8192 x 8192", write("largest.jpg", jpegDeclaring(8192, 8192, false))},
+        {"progressive JPEG of 4096 x 4096",
+         write("largest-progressive.jpg", jpegDeclaring(4096, 4096, true))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::ImagingControl lead;
         lead.setDisplaySize({169, 57});
+        const long before = memoryKb("VmRSS:");
+        resetPeakMemory();
         QElapsedTimer clock;
         clock.start();
         EXPECT_TRUE(lead.Load(c.path, 0, 0));
         EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(memoryKb("VmHWM:") - before, 128 * 1024) << "kB more at the peak";
         EXPECT_FALSE(lead.Picture().isNull());
         EXPECT_LE(lead.Picture().width(), 338);
         EXPECT_LE(lead.Picture().height(), 114);
