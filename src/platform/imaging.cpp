@@ -115,6 +115,8 @@ bool ImagingControl::Load(const std::string& path, int, int) {
     QImageReader::setAllocationLimit(decoderAllocationLimitMb);
     QImageReader reader(&file);
     const QByteArray format = reader.format();
+    if (!file.seek(0))
+        return false;
     if (format == "gif") {
         const std::optional<QSize> screen = gifScreen(file);
         if (!screen || pixels(*screen) > maxGifPixels)
