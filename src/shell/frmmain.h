@@ -21,8 +21,8 @@
 //   src/extras/face.cpp        the face and the banner
 
 #include "page/pagebuffer.h"
-#include "platform/commondialog.h"
 #include "platform/imaging.h"
+#include "platform/commondialog.h"
 #include "platform/multimedia.h"
 
 #include <QWidget>
