@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <fstream>
 #include <string>
@@ -91,6 +92,14 @@ long memoryKb(const char* field) {
             return std::stol(line.substr(std::string(field).size()));
     }
     return -1;
+}
+
+// Processor time of this process in milliseconds: the work done, however busy
+// the machine is with other programs.
+long long processorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 void resetPeakMemory() {
@@ -216,10 +225,9 @@ TEST_F(BadPictures, LargePicturesAreDecodedSmallAndQuickly) {
         lead.setDisplaySize({169, 57});
         const long before = memoryKb("VmRSS:");
         resetPeakMemory();
-        QElapsedTimer clock;
-        clock.start();
+        const long long work = processorMs();
         EXPECT_TRUE(lead.Load(c.path, 0, 0));
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(processorMs() - work, 1000);
         EXPECT_LT(memoryKb("VmHWM:") - before, 128 * 1024) << "kB more at the peak";
         EXPECT_FALSE(lead.Picture().isNull());
         EXPECT_LE(lead.Picture().width(), 338);
