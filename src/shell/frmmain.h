@@ -49,6 +49,8 @@ class TextBox;
 } // namespace platform
 // The settings dialog (src/shell/optionsb.h).
 class OptionsB;
+// The pictures-and-sounds dialog (src/media/options.h).
+class Options;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -302,6 +304,10 @@ public:
     void MultiPicLink4_Click();
     void ClearReturns();
     void DisplayInfo();
+    // The pictures-and-sounds dialog, created hidden when a slot first shows it
+    // and kept for the next opening; PicturesWindow is null until then.
+    Options& PicturesDialog();
+    Options* PicturesWindow = nullptr;
 
     // ---- Preview and Bundle ----
     void PreviewButton_Click();
