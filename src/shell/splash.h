@@ -32,7 +32,8 @@ public:
     platform::MMControl MMControl1;
 
     // The whole sequence: shows the splash, blinks, then hides it and shows the
-    // main window. Returns when the main window is showing.
+    // main window. Returns when the main window is showing; the caller then
+    // unloads the splash.
     void Form_Load();
 
     // The program directory with exactly one trailing "/".
