@@ -21,8 +21,8 @@
 //   src/extras/face.cpp        the face and the banner
 
 #include "page/pagebuffer.h"
-#include "platform/imaging.h"
 #include "platform/commondialog.h"
+#include "platform/imaging.h"
 #include "platform/multimedia.h"
 
 #include <QWidget>
@@ -321,6 +321,11 @@ public:
     void SetBrowserPath();
     void QuitButton_Click();
 
+    // ---- Live settings (the settings dialog's controls) ----
+    // True when sound effects play: "Turn Sounds Off." is unchecked (also
+    // before the settings dialog exists).
+    bool soundsOn() const;
+
     // ---- Face and banner ----
     void Picture3_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Picture3_Click();
@@ -335,6 +340,10 @@ private:
     // The style handlers' shared steps.
     void applyStyle(const char* storePicture, const char* styleName, bool standard);
     void selectStyleButton(const std::string& style);
+    // Start-up and quitting: the settings dialog (loaded on first use), and
+    // the quit steps after the user said Yes.
+    OptionsB& settingsWindow();
+    void writeSettingsAndEnd();
 
     std::unique_ptr<Ui::frmMain> ui_;
 };

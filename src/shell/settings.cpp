@@ -1,8 +1,33 @@
 // The settings dialog and the choice of browser.
+#include "platform/controls/checkbox.h"
+#include "shell/forms.h"
 #include "shell/frmmain.h"
+#include "shell/optionsb.h"
 #include "shell/settingsfile.h"
 
-void frmMain::OptionsButton_Click() {}
+#include <QWindow>
+
+OptionsB& frmMain::settingsWindow() {
+    if (!OptionsWindow)
+        OptionsWindow = &shell::OptionsForm();
+    return *OptionsWindow;
+}
+
+bool frmMain::soundsOn() const {
+    return OptionsWindow == nullptr || OptionsWindow->SoundsCheck->value() == 0;
+}
+
+void frmMain::OptionsButton_Click() {
+    try {
+        OptionsB& options = settingsWindow();
+        // Kept above the main window by the window manager while it shows.
+        options.winId();
+        if (QWindow* dialog = options.windowHandle())
+            dialog->setTransientParent(window()->windowHandle());
+        options.exec();
+    } catch (...) {
+    }
+}
 
 void frmMain::SetBrowserPath() {
     try {
