@@ -49,6 +49,8 @@ class TextBox;
 } // namespace platform
 // The settings dialog (src/shell/optionsb.h).
 class OptionsB;
+// The credits window (src/extras/ombrix.h).
+class Ombrix;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -319,6 +321,14 @@ public:
     void Picture3_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Picture3_Click();
     void Picture1_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+
+    // ---- Face and banner: what they read and open ----
+    // True while "Turn Sounds Off." is unchecked; true as well while the
+    // settings window is not loaded.
+    bool soundsOn() const;
+    // The credits window: created on its first showing, afterwards only hidden.
+    // A child window of this one, which deletes it.
+    Ombrix* OmbrixWindow = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
