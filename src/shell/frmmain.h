@@ -317,15 +317,17 @@ public:
     void SetBrowserPath();
     void QuitButton_Click();
 
+    // ---- Live settings (the settings dialog's controls) ----
+    // True when sound effects play: "Turn Sounds Off." is unchecked (also
+    // before the settings dialog exists).
+    bool soundsOn() const;
+
     // ---- Face and banner ----
     void Picture3_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Picture3_Click();
     void Picture1_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
 
-    // ---- Face and banner: what they read and open ----
-    // True while "Turn Sounds Off." is unchecked; true as well while the
-    // settings window is not loaded.
-    bool soundsOn() const;
+    // ---- Face and banner: the credits window they open ----
     // The credits window: created on its first showing, afterwards only hidden.
     // A child window of this one, which deletes it.
     Ombrix* OmbrixWindow = nullptr;
