@@ -51,6 +51,8 @@ class TextBox;
 class OptionsB;
 // The pictures-and-sounds dialog (src/media/options.h).
 class Options;
+// The credits window (src/extras/ombrix.h).
+class Ombrix;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -330,6 +332,11 @@ public:
     void Picture3_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Picture3_Click();
     void Picture1_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+
+    // ---- Face and banner: the credits window they open ----
+    // The credits window: created on its first showing, afterwards only hidden.
+    // A child window of this one, which deletes it.
+    Ombrix* OmbrixWindow = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
