@@ -1,4 +1,51 @@
-// The New command.
+// The New command: clears the current format for a new page, after offering
+// to save it.
 #include "shell/frmmain.h"
 
-void frmMain::NewButton_Click() {}
+#include "documents/formatparts.h"
+#include "page/store.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/image.h"
+#include "platform/controls/optionbutton.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/textbox.h"
+#include "platform/services.h"
+
+void frmMain::NewButton_Click() {
+    const int answer = platform::services().messageBoxes->show(
+        "All information displayed under this format will be cleared.", platform::MbYesNoCancel,
+        "Do you wish to save ?");
+    if (answer == platform::MbCancel)
+        return;
+    if (answer == platform::MbYes)
+        SaveButton_Click(); // whatever became of the save, the format is cleared
+
+    const std::optional<documents::FieldFormat> format = documents::currentFormat(*this);
+    if (!format)
+        return;
+    const documents::FormatParts parts = documents::formatParts(*this, *format);
+
+    for (platform::TextBox* box : parts.boxes)
+        box->setText("");
+    *parts.style = "Standard";
+    // Its handler removes the editor's style picture and shows the Back Color button.
+    RadioStandard->setValue(true);
+    for (const documents::SlotParts& slot : parts.pictureSlots) {
+        slot.picName->clear();
+        slot.picPath->clear();
+        slot.soundName->clear();
+        slot.soundPath->clear();
+    }
+    *parts.textColor = 0;
+    *parts.backColor = 12566463;
+    parts.textColorHex->clear();
+    *parts.backColorHex = "BFBFBF";
+    (this->*parts.changeText)(*parts.textColor);
+    parts.editor->setBackColor(12566463);
+    for (const documents::SlotParts& slot : parts.pictureSlots)
+        slot.image->setPicture(store::instance().picture(slot.placeholder));
+    parts.fileName->clear();
+    for (platform::ComboBox* list : parts.lists)
+        list->setText("http://");
+    (this->*parts.displayFileName)();
+}

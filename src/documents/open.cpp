@@ -1,16 +1,257 @@
 // The Open and Open-recent commands and the field-file readers.
+//
+// Both commands offer to save first, read the first line of the page's field
+// file to learn its format, make that format current with empty boxes and
+// placeholder pictures, and let the reader fill it from the field file.
 #include "shell/frmmain.h"
 
-void frmMain::OpenButton_Click() {}
+#include "documents/core/fieldfile.h"
+#include "documents/formatparts.h"
+#include "page/store.h"
+#include "platform/controls/combobox.h"
+#include "platform/controls/image.h"
+#include "platform/controls/optionbutton.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/textbox.h"
+#include "platform/imaging.h"
+#include "platform/services.h"
+#include "shell/core/files.h"
 
-void frmMain::FileDisplayCombo_Click() {}
+#include <QFile>
+#include <QFileInfo>
 
-void frmMain::OpenOldFile(const std::string& /*openfilename*/) {}
+#include <optional>
+#include <string>
+#include <vector>
 
-void frmMain::OpenUsualFields(const std::string& /*openfilename*/) {}
+using documents::FieldFormat;
 
-void frmMain::OpenColumnFields(const std::string& /*openfilename*/) {}
+namespace {
 
-void frmMain::OpenBulletedFields(const std::string& /*openfilename*/) {}
+constexpr const char* kHtmlFilter = "(HTM) *.htm| *.htm|(HTML) *.html| *.html";
 
-void frmMain::OpenMultiFields(const std::string& /*openfilename*/) {}
+// A field file larger than this is refused rather than read into memory; the
+// program never writes one anywhere near it.
+constexpr qint64 kLargestFieldFile = 64LL * 1024 * 1024;
+
+QString toQt(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// Asks whether to save the current page first; Yes saves it.
+int askToSave() {
+    return platform::services().messageBoxes->show(
+        "Do you wish to save the work you have done so far ?", platform::MbYesNoCancel,
+        "Do you wish to save ?");
+}
+
+// The format that the first line of the page's field file names; none when
+// the file is missing, unreadable or names no format. Only the beginning of
+// the file is read: a longer first line names no format anyway.
+std::optional<FieldFormat> fieldFileFormat(const std::string& pagePath) {
+    QFile file(toQt(documents::fieldFilePath(pagePath)));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    constexpr qint64 enough = 64;
+    const QByteArray start = file.read(enough);
+    const std::string_view bytes(start.constData(), static_cast<std::size_t>(start.size()));
+    const std::string_view line = documents::keywordLine(bytes);
+    if (line.size() == bytes.size() && !file.atEnd())
+        return std::nullopt;
+    return documents::formatForKeyword(line);
+}
+
+// What the Open commands do to a format before its reader runs: empty boxes,
+// placeholder pictures, and no heading sound left over from an earlier
+// Multi-Link page (the field file does not store it).
+void emptyForOpen(const documents::FormatParts& parts) {
+    for (platform::TextBox* box : parts.boxes)
+        box->setText("");
+    for (const documents::SlotParts& slot : parts.pictureSlots)
+        slot.image->setPicture(store::instance().picture(slot.placeholder));
+    if (parts.format == FieldFormat::Multi) {
+        const documents::SlotParts& heading = parts.pictureSlots.front();
+        heading.soundPath->clear();
+        heading.soundName->clear();
+    }
+}
+
+void showReadFailure(std::string_view description) {
+    platform::services().messageBoxes->show(documents::readFailureMessage(description),
+                                            platform::MbOkOnly, "Error");
+}
+
+} // namespace
+
+void frmMain::OpenButton_Click() {
+    const int answer = askToSave();
+    if (answer == platform::MbCancel)
+        return;
+    if (answer == platform::MbYes)
+        SaveButton_Click();
+
+    CommonDialog1.Flags = 0x1404;
+    CommonDialog1.DialogTitle = "Open a pre-existing file.";
+    CommonDialog1.Filter = kHtmlFilter;
+    CommonDialog1.FileName.clear();
+    CommonDialog1.FileTitle.clear();
+    if (!CommonDialog1.ShowOpen())
+        return;
+    OpenFileName = CommonDialog1.FileName;
+
+    if (shell::FileExists(documents::fieldFilePath(OpenFileName))) {
+        IgnoreComboClick = true;
+        const std::string opened = OpenFileName;
+        FillFileDisplayCombo(opened);
+    }
+    if (OpenFileName.empty())
+        return;
+    if (!shell::FileExists(documents::fieldFilePath(OpenFileName))) {
+        platform::services().messageBoxes->show(
+            "The Field File associated with the HTML files created by KORVU cannot be found, or "
+            "you are attempting to open a HTML file that was not created by KORVU.",
+            platform::MbOkOnly, "Field File Not Found!");
+        return;
+    }
+    const std::optional<FieldFormat> format = fieldFileFormat(OpenFileName);
+    if (!format)
+        return;
+
+    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    *parts.fileName = OpenFileName;
+    emptyForOpen(parts);
+    parts.button->setValue(true);
+    openFields(*format, std::string(OpenFileName));
+    (this->*parts.displayFileName)();
+}
+
+void frmMain::FileDisplayCombo_Click() {
+    if (IgnoreComboClick) {
+        IgnoreComboClick = false;
+        return;
+    }
+    OpenFileName = FileDisplayCombo->Text();
+    OpenOldFile(std::string(OpenFileName));
+}
+
+void frmMain::OpenOldFile(const std::string& openfilename) {
+    const int answer = askToSave();
+    if (answer == platform::MbCancel) {
+        // Show the top entry again instead of the row the user chose.
+        IgnoreComboClick = true;
+        if (!FileDisplayCombo->setText(FileDisplayCombo->List(0)))
+            IgnoreComboClick = false;
+        return;
+    }
+    if (answer == platform::MbYes)
+        SaveButton_Click();
+
+    if (openfilename.empty())
+        return;
+    const std::optional<FieldFormat> format = fieldFileFormat(openfilename);
+    IgnoreComboClick = true;
+    FillFileDisplayCombo(std::string(openfilename));
+    if (!format)
+        return;
+
+    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    *parts.fileName = openfilename;
+    (this->*parts.displayFileName)();
+    emptyForOpen(parts);
+    parts.button->setValue(true);
+    openFields(*format, std::string(openfilename));
+}
+
+void frmMain::OpenUsualFields(const std::string& openfilename) {
+    openFields(FieldFormat::Usual, openfilename);
+}
+
+void frmMain::OpenColumnFields(const std::string& openfilename) {
+    openFields(FieldFormat::Columns, openfilename);
+}
+
+void frmMain::OpenBulletedFields(const std::string& openfilename) {
+    openFields(FieldFormat::Bulleted, openfilename);
+}
+
+void frmMain::OpenMultiFields(const std::string& openfilename) {
+    openFields(FieldFormat::Multi, openfilename);
+}
+
+// Fills the format's boxes, lists and members from the page's field file,
+// applies the colours and the style, and shows the pictures from the page's
+// directory. A failure stops the read with one message titled "Error"; what
+// was applied before it stays.
+void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
+    const documents::FormatParts parts = documents::formatParts(*this, format);
+    const std::string path = documents::fieldFilePath(openfilename);
+
+    // Only a regular file is read: a device or a pipe could block or never end.
+    QFile file(toQt(path));
+    if (QFileInfo(file).isDir()) {
+        showReadFailure("Path/File access error");
+        return;
+    }
+    if (QFileInfo::exists(file.fileName()) && !QFileInfo(file).isFile()) {
+        showReadFailure("Bad file mode");
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        showReadFailure(file.errorString().toStdString());
+        return;
+    }
+    if (file.size() > kLargestFieldFile) {
+        showReadFailure("File too large");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    std::vector<std::string> current;
+    for (const platform::TextBox* box : parts.boxes)
+        current.push_back(box->Text());
+    const documents::FieldReadResult read = documents::parseFieldFile(
+        format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        current);
+
+    for (std::size_t i = 0; i < read.boxesReached; ++i)
+        if (read.boxes[i] != current[i])
+            parts.boxes[i]->setText(read.boxes[i]);
+    for (std::size_t i = 0; i < read.values.size(); ++i) {
+        const documents::ValueBinding& value = parts.values[i];
+        if (value.text)
+            *value.text = read.values[i];
+        else if (value.list)
+            value.list->setText(read.values[i]);
+    }
+    if (read.textColour)
+        *parts.textColor = *read.textColour;
+    if (read.backColour)
+        *parts.backColor = *read.backColour;
+    if (read.failure) {
+        showReadFailure(read.failure->description);
+        return;
+    }
+
+    (this->*parts.changeText)(*parts.textColor);
+    parts.editor->setBackColor(*parts.backColor);
+    selectStyleButton(*parts.style);
+
+    // The pictures are the copies beside the page; a slot whose picture path
+    // is empty keeps its placeholder.
+    const std::string directory = TheDirectory(path);
+    for (const documents::SlotParts& slot : parts.pictureSlots) {
+        if (slot.picPath->empty()) {
+            if (format == FieldFormat::Multi)
+                continue;
+            return;
+        }
+        const std::string picture = directory + *slot.picName;
+        slot.lead->setDisplaySize(slot.image->size());
+        if (!slot.lead->Load(picture, 0, 0)) {
+            showReadFailure("The picture " + picture + " cannot be loaded");
+            return;
+        }
+        slot.image->setPicture(slot.lead->Picture());
+    }
+}

@@ -1,22 +1,16 @@
 #include "page/pagebuffer.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/files.h"
 
 namespace page {
 
-bool PageBuffer::SaveFile(const std::string& path) const {
-    if (path.empty())
-        return false;
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(text_.size());
-    if (file.write(text_.data(), size) != size) {
-        file.cancelWriting();
+bool PageBuffer::SaveFile(const std::string& path, std::string* error) const {
+    if (path.empty()) {
+        if (error)
+            *error = "No file name was given.";
         return false;
     }
-    return file.commit();
+    return platform::writeFileAtomically(path, text_, error);
 }
 
 } // namespace page

@@ -14,8 +14,9 @@ public:
     const std::string& Text() const { return text_; }
 
     // Creates or replaces the file with exactly the buffer's bytes, atomically:
-    // a failure leaves any former file as it was. False when it cannot be written.
-    bool SaveFile(const std::string& path) const;
+    // a failure leaves any former file as it was. False when it cannot be written;
+    // `error` (when given) then tells why.
+    bool SaveFile(const std::string& path, std::string* error = nullptr) const;
 
 private:
     std::string text_;

@@ -53,6 +53,9 @@ class OptionsB;
 class Options;
 // The credits window (src/extras/ombrix.h).
 class Ombrix;
+namespace documents {
+enum class FieldFormat;
+}
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -337,6 +340,26 @@ public:
     // The credits window: created on its first showing, afterwards only hidden.
     // A child window of this one, which deletes it.
     Ombrix* OmbrixWindow = nullptr;
+    // ---- Page documents: the save sequence that Save and Bundle share ----
+    enum class PageSaveResult {
+        // The page was written (its field file may still have failed: the user was told).
+        Saved,
+        // The user cancelled the save dialog: nothing was written.
+        Cancelled,
+        // The page could not be written: the user was told, and nothing else changed.
+        PageNotWritten,
+    };
+    // Saves the current format's page and everything that goes with it, without
+    // any sound: empties StoreTextBox and runs the current format's generator;
+    // with askForName shows the save dialog and sets SaveFileName from it (a
+    // cancel ends here), without it uses SaveFileName as it stands. Then writes
+    // the page to SaveFileName; when that fails, shows "File Not Saved" and ends
+    // with the recent files, the file name and the field file untouched.
+    // Otherwise puts the page at the top of the recent files, empties the
+    // buffer, sets and shows the format's file name, writes the field file
+    // (a failure is shown; the rest still runs) and copies the page's pictures,
+    // sounds and style image next to it. The buffer ends holding the field file.
+    PageSaveResult saveCurrentPage(bool askForName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -351,6 +374,9 @@ private:
     // the quit steps after the user said Yes.
     OptionsB& settingsWindow();
     void writeSettingsAndEnd();
+    // Page documents: the field-file writer and reader shared by the four formats.
+    void saveFields(documents::FieldFormat format);
+    void openFields(documents::FieldFormat format, const std::string& openfilename);
 
     std::unique_ptr<Ui::frmMain> ui_;
 };

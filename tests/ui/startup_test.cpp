@@ -83,8 +83,10 @@ TEST_F(StartUp, RecentFilesThatNoLongerExistAreDroppedAndTheRestMoveUp) {
     EXPECT_EQ(window.FileDisplayCombo->List(0), file2);
     EXPECT_EQ(window.FileDisplayCombo->List(1), file4);
     EXPECT_EQ(window.FileDisplayCombo->ListIndex(), 0);
-    // One click, raised by the program's own selection while the flag was set.
-    EXPECT_EQ(flagAtClick, std::vector<bool>{true});
+    // One click, raised by the program's own selection; the list's handler ran
+    // first and swallowed it, clearing the flag.
+    EXPECT_EQ(flagAtClick, std::vector<bool>{false});
+    EXPECT_FALSE(window.IgnoreComboClick);
     EXPECT_TRUE(platform.dialogs.requests.empty());
     EXPECT_TRUE(platform.messageBoxes.calls.empty());
     EXPECT_EQ(window.UsualFileName, "");

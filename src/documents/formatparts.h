@@ -1,0 +1,75 @@
+#pragma once
+// Where each page format lives in the main window: the text boxes and value
+// lines of its field file, its picture slots, editor, buttons and the
+// operations that act on it. Save, Open and New reach a format through this
+// one table instead of four copies of each step.
+
+#include "documents/core/fieldfile.h"
+#include "shell/frmmain.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class ComboBox;
+class Image;
+class ImagingControl;
+class OptionButton;
+class PictureBox;
+class TextBox;
+} // namespace platform
+
+namespace documents {
+
+// Where one value line of the format's field file comes from and goes back to.
+// Exactly one pointer is set, matching the line's kind in the layout.
+struct ValueBinding {
+    std::string* text = nullptr;        // a slot string, a colour hex text or the style
+    std::int32_t* number = nullptr;     // a colour value
+    platform::ComboBox* list = nullptr; // a link-type list
+};
+
+// One picture slot: its image, its imaging control, its four strings and its
+// placeholder picture in the store.
+struct SlotParts {
+    platform::Image* image = nullptr;
+    platform::ImagingControl* lead = nullptr;
+    std::string* picPath = nullptr;
+    std::string* picName = nullptr;
+    std::string* soundPath = nullptr;
+    std::string* soundName = nullptr;
+    const char* placeholder = "";
+};
+
+struct FormatParts {
+    FieldFormat format = FieldFormat::Usual;
+    std::vector<platform::TextBox*> boxes;  // in index order
+    std::vector<ValueBinding> values;       // in the order of the field-file layout
+    std::vector<SlotParts> pictureSlots;    // the format's picture first, then linked pictures 1-4
+    std::vector<platform::ComboBox*> lists; // the link-type lists
+    platform::PictureBox* editor = nullptr;
+    platform::OptionButton* button = nullptr;
+    std::string* fileName = nullptr;
+    std::string* style = nullptr;
+    std::int32_t* textColor = nullptr;
+    std::string* textColorHex = nullptr;
+    std::int32_t* backColor = nullptr;
+    std::string* backColorHex = nullptr;
+    void (frmMain::*changeText)(const std::int32_t&) = nullptr;
+    void (frmMain::*displayFileName)() = nullptr;
+    void (frmMain::*compile)() = nullptr;
+};
+
+FormatParts formatParts(frmMain& window, FieldFormat format);
+
+// The format whose button in "Formats:" is set, tested in the order Standard,
+// Columns, Bulleted, Multi-Link; none before the window has loaded.
+std::optional<FieldFormat> currentFormat(const frmMain& window);
+
+// Tells the user that `path` was not saved, and why.
+void showNotSaved(const std::string& path, const std::string& reason,
+                  const std::string& consequence = {});
+
+} // namespace documents

@@ -1,0 +1,153 @@
+// The New command: the prompt, and the current format back to its start-up state.
+#include "page/store.h"
+#include "ui/documents_support.h"
+
+#include <QPixmap>
+
+using docs_test::readFile;
+
+namespace {
+
+class New : public docs_test::DocumentsTest {
+protected:
+    // Gives the Multi-Link format a state in every member New resets.
+    void fillMulti() {
+        window.RadioMulti->setValue(true);
+        for (platform::TextBox* box : window.Multitxt)
+            box->setText("text");
+        QPixmap picture(7, 7);
+        picture.fill(Qt::green);
+        for (platform::Image* image : {window.MultiPic, window.MultiPicLink1, window.MultiPicLink2,
+                                       window.MultiPicLink3, window.MultiPicLink4})
+            image->setPicture(picture);
+        for (std::string* member :
+             {&window.MultiPicName, &window.MultiPicPath, &window.MultiSoundName,
+              &window.MultiSoundPath, &window.MultiLink1PicName, &window.MultiLink2PicPath,
+              &window.MultiLink3SoundName, &window.MultiLink4SoundPath, &window.MultiFileName})
+            *member = "x";
+        for (platform::ComboBox* list :
+             {window.MultiLinkCombo1, window.MultiLinkCombo3, window.MultiLinkCombo4})
+            list->setText("file");
+        window.MultiLinkCombo2->setText("gopher://");
+        window.MultiTextColor = 255;
+        window.MultiTextColorHex = "FF0000";
+        window.ChangeMultiText(255);
+        window.MultiBackColor = 0x00102030;
+        window.MultiBackColorHex = "302010";
+        window.Multi->setBackColor(0x00102030);
+        window.RadioClassic->setValue(true);
+        window.DisplayMultiFileName();
+    }
+};
+
+TEST_F(New, CancelChangesNothing) {
+    fillMulti();
+    platform.messageBoxes.answers = {platform::MbCancel};
+    window.NewButton_Click();
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Do you wish to save ?|All information displayed "
+                                       "under this format will be cleared.|3"});
+    EXPECT_EQ(window.Multitxt[0]->Text(), "text");
+    EXPECT_EQ(window.MultiStyle, "Classic");
+    EXPECT_EQ(window.MultiFileName, "x");
+    EXPECT_TRUE(platform.dialogs.requests.empty());
+}
+
+TEST_F(New, ClearsEveryMemberAndControlOfTheCurrentFormatOnly) {
+    window.UsualFileName = dir + "usual.htm";
+    window.usualtxt[1]->setText("Standard keeps this");
+    fillMulti();
+    platform.messageBoxes.answers = {platform::MbNo};
+    window.NewButton_Click();
+
+    for (platform::TextBox* box : window.Multitxt) {
+        EXPECT_EQ(box->Text(), "");
+        EXPECT_EQ(box->foreColor(), 0);
+    }
+    for (const std::string* member :
+         {&window.MultiPicName, &window.MultiPicPath, &window.MultiSoundName,
+          &window.MultiSoundPath, &window.MultiLink1PicName, &window.MultiLink2PicPath,
+          &window.MultiLink3SoundName, &window.MultiLink4SoundPath, &window.MultiFileName,
+          &window.MultiTextColorHex})
+        EXPECT_EQ(*member, "");
+    EXPECT_EQ(window.MultiStyle, "Standard");
+    EXPECT_TRUE(window.RadioStandard->value());
+    EXPECT_FALSE(window.BackColorButton->isHidden());
+    EXPECT_TRUE(window.Multi->picture().isNull());
+    EXPECT_EQ(window.Multi->backColor(), 12566463);
+    EXPECT_EQ(window.MultiTextColor, 0);
+    EXPECT_EQ(window.MultiBackColor, 12566463);
+    EXPECT_EQ(window.MultiBackColorHex, "BFBFBF");
+    EXPECT_EQ(window.MultiPic->picture().cacheKey(),
+              store::instance().picture("ClickMultiPic").cacheKey());
+    for (platform::Image* image :
+         {window.MultiPicLink1, window.MultiPicLink2, window.MultiPicLink3, window.MultiPicLink4})
+        EXPECT_EQ(image->picture().cacheKey(),
+                  store::instance().picture("ClickMultiPicLink").cacheKey());
+    for (platform::ComboBox* list : {window.MultiLinkCombo1, window.MultiLinkCombo2,
+                                     window.MultiLinkCombo3, window.MultiLinkCombo4})
+        EXPECT_EQ(list->Text(), "http://");
+    EXPECT_EQ(window.FileNameText->Text(), "");
+
+    EXPECT_EQ(window.usualtxt[1]->Text(), "Standard keeps this");
+    window.RadioUsual->setValue(true);
+    EXPECT_EQ(window.FileNameText->Text(), dir + "usual.htm");
+}
+
+// Yes saves first; a cancelled save dialog does not stop the clearing.
+TEST_F(New, YesSavesFirstAndClearsWhateverBecameOfTheSave) {
+    window.usualtxt[0]->setText("Kept on disk");
+    platform.messageBoxes.answers = {platform::MbYes, platform::MbYes};
+    platform.dialogs.choose(dir + "saved.htm");
+    window.NewButton_Click();
+    EXPECT_NE(readFile(dir + "saved.htm").find("<TITLE>Kept on disk</TITLE>"), std::string::npos);
+    EXPECT_EQ(window.usualtxt[0]->Text(), "");
+    EXPECT_EQ(window.FileNameText->Text(), "");
+    EXPECT_EQ(window.FileDisplayCombo->List(0), dir + "saved.htm");
+
+    window.usualtxt[0]->setText("Lost");
+    platform.dialogs.cancel();
+    window.NewButton_Click();
+    EXPECT_EQ(window.usualtxt[0]->Text(), "");
+    ASSERT_EQ(platform.dialogs.requests.size(), 2u);
+}
+
+// After New the format saves as the empty page: background BFBFBF, no text colour.
+TEST_F(New, SavedAtOnceGivesTheEmptyPageAndItsFieldFile) {
+    window.RadioModern->setValue(true);
+    window.UsualTextColor = 255;
+    window.UsualTextColorHex = "FF0000";
+    window.UsualPicPath = "/p/a.jpg";
+    window.UsualPicName = "a.jpg";
+    window.UsualLinkCombo->setText("file");
+    platform.messageBoxes.answers = {platform::MbNo};
+    window.NewButton_Click();
+
+    platform.dialogs.choose(dir + "empty.htm");
+    window.SaveButton_Click();
+    EXPECT_EQ(readFile(dir + "empty.htm"), "<HTML>\r\n"
+                                           "<HEAD>\r\n"
+                                           "<TITLE></TITLE>\r\n"
+                                           "</HEAD>\r\n"
+                                           "<BODY BGCOLOR=\"#BFBFBF\" TEXT=\"#\" >\r\n"
+                                           "<CENTER><H1></H1></CENTER>\r\n"
+                                           "<CENTER><TABLE><TD>\r\n"
+                                           "</TD><TR><TD><A HREF=\"http://\"></A></TD><TR>\r\n"
+                                           "</TABLE></CENTER>\r\n"
+                                           "</BODY>\r\n"
+                                           "</HTML>");
+    EXPECT_EQ(readFile(dir + "empty.htm.fld"), "usual\r\n*****\r\n"
+                                               "\r\n*****\r\n"
+                                               "\r\n*****\r\n"
+                                               "\r\n*****\r\n"
+                                               "\r\n*****\r\n"
+                                               "\r\n\r\n\r\n\r\n"
+                                               "\r\n"
+                                               "BFBFBF\r\n"
+                                               " 0\r\n"
+                                               " 12566463\r\n"
+                                               "http://\r\n"
+                                               "Standard\r\n");
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+// The Save command: the page, its field file and the copies beside it, the
+// dialog, the sound, the recent files, and files that cannot be written.
+#include "ui/documents_support.h"
+
+#include <QDir>
+
+using docs_test::exists;
+using docs_test::readFile;
+using docs_test::rows;
+using docs_test::writeFile;
+using docs_test::writePicture;
+
+namespace {
+
+class Save : public docs_test::DocumentsTest {
+protected:
+    void SetUp() override {
+        DocumentsTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(docs_test::qt(dir + "web")));
+    }
+    // Runs Save with the dialog answering `path`.
+    void saveAs(const std::string& path) {
+        platform.dialogs.choose(path);
+        window.SaveButton_Click();
+    }
+    // Files in the page folder, sorted.
+    std::vector<std::string> pageFolder() const {
+        std::vector<std::string> names;
+        for (const QString& name :
+             QDir(docs_test::qt(dir + "web"))
+                 .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            names.push_back(name.toStdString());
+        return names;
+    }
+};
+
+// The Standard page of the field file's worked example: heading My Page, two
+// lines of main text, link Home to index.htm of type "file", a heading picture
+// without a sound, no text colour, background BFBFBF, Standard style.
+void fillWorkedExample(frmMain& w) {
+    w.usualtxt[0]->setText("My Page");
+    w.usualtxt[1]->setText("first line of the main text\r\nsecond line of the main text");
+    w.usualtxt[2]->setText("Home");
+    w.usualtxt[3]->setText("index.htm");
+    w.UsualLinkCombo->setText("file");
+    w.UsualPicPath = "C:\\PICS\\LOGO.GIF";
+    w.UsualPicName = "LOGO.GIF";
+}
+
+const std::string kWorkedExamplePage = "<HTML>\r\n"
+                                       "<HEAD>\r\n"
+                                       "<TITLE>My Page</TITLE>\r\n"
+                                       "</HEAD>\r\n"
+                                       "<BODY BGCOLOR=\"#BFBFBF\" TEXT=\"#\" >\r\n"
+                                       "<CENTER><H1>My Page</H1></CENTER>\r\n"
+                                       "<CENTER><IMG SRC=\"LOGO.GIF\" ALIGN=middle></CENTER>\r\n"
+                                       "<CENTER><TABLE><TD>first line of the main text\r\n"
+                                       "</TD><TR><TD>second line of the main text\r\n"
+                                       "</TD><TR><TD><A HREF=\"index.htm\">Home</A></TD><TR>\r\n"
+                                       "</TABLE></CENTER>\r\n"
+                                       "</BODY>\r\n"
+                                       "</HTML>";
+
+const std::string kWorkedExampleFields = "usual\r\n"
+                                         "*****\r\n"
+                                         "My Page\r\n"
+                                         "*****\r\n"
+                                         "first line of the main text\r\n"
+                                         "second line of the main text\r\n"
+                                         "*****\r\n"
+                                         "Home\r\n"
+                                         "*****\r\n"
+                                         "index.htm\r\n"
+                                         "*****\r\n"
+                                         "C:\\PICS\\LOGO.GIF\r\n"
+                                         "LOGO.GIF\r\n"
+                                         "\r\n"
+                                         "\r\n"
+                                         "\r\n"
+                                         "BFBFBF\r\n"
+                                         " 0\r\n"
+                                         " 12566463\r\n"
+                                         "file\r\n"
+                                         "Standard\r\n";
+
+TEST_F(Save, WorkedExampleWritesPageAndFieldFileByteForByte) {
+    fillWorkedExample(window);
+    const std::string page = dir + "web/index.htm";
+    saveAs(page);
+
+    EXPECT_EQ(readFile(page), kWorkedExamplePage);
+    EXPECT_EQ(readFile(page + ".fld"), kWorkedExampleFields);
+
+    ASSERT_EQ(platform.dialogs.requests.size(), 1u);
+    const platform::DialogRequest& request = platform.dialogs.requests[0];
+    EXPECT_EQ(request.kind, platform::DialogKind::Save);
+    EXPECT_EQ(request.flags, 0x406);
+    EXPECT_EQ(request.title, "Save Your Work.");
+    EXPECT_EQ(request.filter, "(HTM) *.htm| *.htm|(HTML) *.html| *.html");
+    EXPECT_EQ(request.fileName, "");
+
+    const std::vector<std::string> sound = {
+        "open " + docs_test::programDir() + "Burp.wav WaveAudio", "play", "close"};
+    EXPECT_EQ(platform.sounds.log, sound);
+    EXPECT_TRUE(platform.messageBoxes.calls.empty());
+
+    EXPECT_EQ(window.SaveFileName, page);
+    EXPECT_EQ(window.UsualFileName, page);
+    EXPECT_EQ(window.FileNameText->Text(), page);
+    EXPECT_EQ(rows(window.FileDisplayCombo), (std::vector<std::string>{page, "", "", ""}));
+    EXPECT_EQ(window.FileDisplayCombo->ListIndex(), 0);
+    EXPECT_FALSE(window.IgnoreComboClick);
+    EXPECT_EQ(window.StoreTextBox.Text(), kWorkedExampleFields);
+
+    // The multi-line boxes keep their CR LF, the single-line ones do not.
+    EXPECT_EQ(window.usualtxt[0]->Text(), "My Page\r\n");
+    EXPECT_EQ(window.usualtxt[1]->Text(),
+              "first line of the main text\r\nsecond line of the main text\r\n");
+    EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
+    EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
+}
+
+TEST_F(Save, CopiesTheSlotFilesAndTheStyleImageNextToThePage) {
+    const std::string modern = docs_test::styleImageInProgramDir("modern.gif");
+    QDir().mkpath(docs_test::qt(dir + "art"));
+    QDir().mkpath(docs_test::qt(dir + "snd"));
+    writePicture(dir + "art/logo.gif", 30, 20);
+    writeFile(dir + "snd/hi.wav", "RIFF sound");
+    window.UsualPicPath = dir + "art/logo.gif";
+    window.UsualPicName = "logo.gif";
+    window.UsualSoundPath = dir + "snd/hi.wav";
+    window.UsualSoundName = "hi.wav";
+    window.RadioModern->setValue(true);
+
+    saveAs(dir + "web/page.htm");
+
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"hi.wav", "logo.gif", "modern.gif",
+                                                      "page.htm", "page.htm.fld"}));
+    EXPECT_EQ(readFile(dir + "web/logo.gif"), readFile(dir + "art/logo.gif"));
+    EXPECT_EQ(readFile(dir + "web/hi.wav"), "RIFF sound");
+    EXPECT_EQ(readFile(dir + "web/modern.gif"), readFile(modern));
+    EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/page.htm");
+}
+
+// Multi-Link copies its five pictures, then the five sounds; two pictures of
+// the same bare name leave the later slot's file.
+TEST_F(Save, MultiLinkCopiesEverySlotAndTheLaterOfTwoSameNamesWins) {
+    for (const char* folder : {"a", "b", "s"})
+        QDir().mkpath(docs_test::qt(dir + folder));
+    writeFile(dir + "a/p.jpg", "first");
+    writeFile(dir + "b/p.jpg", "second");
+    writeFile(dir + "s/head.wav", "heading sound");
+    writeFile(dir + "s/four.wav", "fourth sound");
+    window.RadioMulti->setValue(true);
+    window.MultiLink1PicPath = dir + "a/p.jpg";
+    window.MultiLink1PicName = "p.jpg";
+    window.MultiLink3PicPath = dir + "b/p.jpg";
+    window.MultiLink3PicName = "p.jpg";
+    window.MultiSoundPath = dir + "s/head.wav";
+    window.MultiSoundName = "head.wav";
+    window.MultiLink4SoundPath = dir + "s/four.wav";
+    window.MultiLink4SoundName = "four.wav";
+
+    saveAs(dir + "web/multi.htm");
+
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"four.wav", "head.wav", "multi.htm",
+                                                      "multi.htm.fld", "p.jpg"}));
+    EXPECT_EQ(readFile(dir + "web/p.jpg"), "second");
+    EXPECT_EQ(window.MultiFileName, dir + "web/multi.htm");
+    EXPECT_EQ(window.UsualFileName, "");
+}
+
+TEST_F(Save, StandardStyleWithoutFilesCopiesNothing) {
+    saveAs(dir + "web/plain.htm");
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"plain.htm", "plain.htm.fld"}));
+}
+
+TEST_F(Save, NameWithoutExtensionIsWrittenAsTyped) {
+    window.usualtxt[0]->setText("Bare");
+    saveAs(dir + "web/bare");
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"bare", "bare.fld"}));
+    EXPECT_EQ(readFile(dir + "web/bare.fld").substr(0, 22), "usual\r\n*****\r\nBare\r\n**");
+}
+
+TEST_F(Save, PictureAlreadyInThePagesDirectoryStaysUnchanged) {
+    writePicture(dir + "web/here.jpg", 12, 10);
+    const std::string before = readFile(dir + "web/here.jpg");
+    window.UsualPicPath = dir + "web/here.jpg";
+    window.UsualPicName = "here.jpg";
+    saveAs(dir + "web/page.htm");
+    EXPECT_EQ(readFile(dir + "web/here.jpg"), before);
+    EXPECT_TRUE(platform.messageBoxes.calls.empty());
+}
+
+TEST_F(Save, CancelWritesNothingButTheGeneratorHasCompletedTheText) {
+    window.FillFileDisplayCombo(dir + "old.htm");
+    window.UsualFileName = dir + "old.htm";
+    window.DisplayUsualFileName();
+    window.usualtxt[1]->setText("text");
+    platform.dialogs.cancel();
+    window.SaveButton_Click();
+
+    EXPECT_EQ(pageFolder(), std::vector<std::string>{});
+    EXPECT_EQ(rows(window.FileDisplayCombo),
+              (std::vector<std::string>{dir + "old.htm", "", "", ""}));
+    EXPECT_EQ(window.UsualFileName, dir + "old.htm");
+    EXPECT_EQ(window.FileNameText->Text(), dir + "old.htm");
+    EXPECT_EQ(window.SaveFileName, "");
+    EXPECT_EQ(window.usualtxt[1]->Text(), "text\r\n");
+    EXPECT_EQ(window.usualtxt[0]->Text(), "");
+    EXPECT_EQ(platform.sounds.log.size(), 3u);
+    EXPECT_EQ(platform.sounds.log.back(), "close");
+}
+
+TEST_F(Save, SavingTwiceGivesTheSameFieldFileAndKeepsTheSingleLineBoxes) {
+    fillWorkedExample(window);
+    window.usualtxt[2]->setText("Home\r\n"); // a single-line box that already ends with CR LF
+    saveAs(dir + "web/twice.htm");
+    const std::string first = readFile(dir + "web/twice.htm.fld");
+    EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
+    saveAs(dir + "web/twice.htm");
+    EXPECT_EQ(readFile(dir + "web/twice.htm.fld"), first);
+    EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
+    EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
+}
+
+// The page that cannot be written is named in a message, and nothing claims
+// it was saved: no recent file, no file name, no field file.
+TEST_F(Save, PageThatCannotBeWrittenIsReportedAndNotClaimedAsSaved) {
+    QDir().mkpath(docs_test::qt(dir + "web/taken.htm"));
+    const std::string cases[] = {
+        dir + "missing/page.htm", // no such folder
+        dir + "web/taken.htm",    // a folder of that name
+    };
+    for (const std::string& page : cases) {
+        platform.messageBoxes.calls.clear();
+        platform.sounds.log.clear();
+        saveAs(page);
+        ASSERT_EQ(platform.messageBoxes.calls.size(), 1u) << page;
+        const fakes::MessageCall& call = platform.messageBoxes.calls[0];
+        EXPECT_EQ(call.title, "File Not Saved");
+        EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
+        const std::string start = "The file " + page + " was not saved.\r";
+        EXPECT_EQ(call.text.substr(0, start.size()), start);
+        EXPECT_GT(call.text.size(), start.size() + 1) << "the reason is missing";
+        EXPECT_EQ(call.text.back(), '.');
+
+        EXPECT_FALSE(exists(page + ".fld")) << page;
+        EXPECT_EQ(window.FileDisplayCombo->ListCount(), 0);
+        EXPECT_EQ(window.OldFiles, (std::array<std::string, 4>{}));
+        EXPECT_EQ(window.UsualFileName, "");
+        EXPECT_EQ(window.FileNameText->Text(), "");
+        EXPECT_EQ(platform.sounds.log.back(), "close");
+    }
+}
+
+// The page is saved but its field file is not: the page counts as saved, and
+// the message says the field file was not saved.
+TEST_F(Save, FieldFileThatCannotBeWrittenIsReported) {
+    QDir().mkpath(docs_test::qt(dir + "web/page.htm.fld"));
+    fillWorkedExample(window);
+    saveAs(dir + "web/page.htm");
+
+    EXPECT_EQ(readFile(dir + "web/page.htm"), kWorkedExamplePage);
+    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+    const fakes::MessageCall& call = platform.messageBoxes.calls[0];
+    EXPECT_EQ(call.title, "File Not Saved");
+    EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
+    const std::string start = "The file " + dir + "web/page.htm.fld was not saved.\r";
+    EXPECT_EQ(call.text.substr(0, start.size()), start);
+    const std::string end = ".\rWithout it the page cannot be opened again for editing.";
+    EXPECT_EQ(call.text.substr(call.text.size() - end.size()), end);
+
+    EXPECT_EQ(window.UsualFileName, dir + "web/page.htm");
+    EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/page.htm");
+    EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
+    EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
+}
+
+// The sequence Bundle runs: no dialog, no sound, the page under SaveFileName.
+TEST_F(Save, SaveSequenceWithoutDialogWritesToSaveFileName) {
+    fillWorkedExample(window);
+    window.SaveFileName = dir + "web/bundled.htm";
+    EXPECT_EQ(window.saveCurrentPage(false), frmMain::PageSaveResult::Saved);
+
+    EXPECT_TRUE(platform.dialogs.requests.empty());
+    EXPECT_TRUE(platform.sounds.log.empty());
+    EXPECT_EQ(readFile(dir + "web/bundled.htm"), kWorkedExamplePage);
+    EXPECT_EQ(readFile(dir + "web/bundled.htm.fld"), kWorkedExampleFields);
+    EXPECT_EQ(window.FileNameText->Text(), dir + "web/bundled.htm");
+    EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/bundled.htm");
+
+    window.SaveFileName = dir + "nowhere/bundled.htm";
+    EXPECT_EQ(window.saveCurrentPage(false), frmMain::PageSaveResult::PageNotWritten);
+    EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/bundled.htm");
+    EXPECT_EQ(window.FileNameText->Text(), dir + "web/bundled.htm");
+}
+
+} // namespace
