@@ -7,6 +7,7 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picturebox.h"
+#include "shell/startup.h"
 #include "ui_ombrix.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,8 @@ void Ombrix::Form_Activate() {
             animationStep(pass, x);
             if (!alive)
                 return; // the window went away while the toolkit ran
+            if (shell::programEnding())
+                return; // the user quit while the animation ran unseen
         }
     }
     hideWords();

@@ -25,6 +25,11 @@ std::function<void()>& programEnd() {
     return end;
 }
 
+bool& ending() {
+    static bool flag = false;
+    return flag;
+}
+
 // Runs one step of start-up; a step that fails is skipped.
 template <typename Step> void step(Step&& run) {
     try {
@@ -42,6 +47,7 @@ void readCheckBox(platform::CheckBox* box, const std::string& section, const std
 } // namespace
 
 void endProgram() {
+    ending() = true;
     if (programEnd())
         programEnd()();
     else
@@ -50,6 +56,11 @@ void endProgram() {
 
 void setProgramEnd(std::function<void()> end) {
     programEnd() = std::move(end);
+    ending() = false;
+}
+
+bool programEnding() {
+    return ending();
 }
 
 } // namespace shell

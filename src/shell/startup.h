@@ -16,7 +16,12 @@ namespace shell {
 // the application's event loop is left with exit code 0.
 void endProgram();
 
-// Replaces what endProgram does (an empty function restores the default).
+// Replaces what endProgram does (an empty function restores the default), and
+// clears programEnding.
 void setProgramEnd(std::function<void()> end);
+
+// True once endProgram has run: loops that yield to the toolkit (the credits
+// animation) stop at their next step, so the program ends at once.
+bool programEnding();
 
 } // namespace shell

@@ -2,6 +2,7 @@
 // hiding it while the animation runs.
 #include "extras/ombrix.h"
 #include "platform/controls/controls.h"
+#include "shell/startup.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -156,6 +157,21 @@ TEST_F(Credits, RunsTwentyPassesAndHidesItself) {
                                               "20: shown 1, words 1 0, italic 6 1"}));
     EXPECT_FALSE(credits.isVisible());
     EXPECT_EQ(visibleWords(credits), none);
+}
+
+// Quitting while the animation runs stops it at once, so the program can end.
+TEST_F(Credits, QuittingStopsTheAnimation) {
+    int ends = 0;
+    shell::setProgramEnd([&] { ++ends; });
+    int steps = 0;
+    credits.setYield([&](int, int) {
+        if (++steps == 10)
+            shell::endProgram();
+    });
+    credits.ShowModal();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(steps, 10);
+    shell::setProgramEnd({});
 }
 
 // A click on the photo in pass 1 hides the window at once; the animation runs on
