@@ -8,6 +8,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     clang libclang-rt-14-dev
+    chromium
 )
 missing=()
 for p in "${packages[@]}"; do

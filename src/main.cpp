@@ -1,11 +1,14 @@
-#include "shell/frmmain.h"
+#include "shell/forms.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    frmMain window;
-    window.Form_Load();
-    window.show();
-    return app.exec();
+    // The program ends only through its quit handlers.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Main();
+    const int code = QApplication::exec();
+    shell::unloadForms();
+    return code;
 }

@@ -2,10 +2,7 @@
 
 #include "platform/controls/optionbutton.h"
 #include "platform/services.h"
-#include "shell/core/profile.h"
 
-#include <QCoreApplication>
-#include <QFile>
 
 namespace documents {
 
@@ -152,11 +149,6 @@ std::optional<FieldFormat> currentFormat(const frmMain& w) {
     if (w.RadioMulti->value())
         return FieldFormat::Multi;
     return std::nullopt;
-}
-
-std::string programDirectory() {
-    return shell::withTrailingSlash(
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 void showNotSaved(const std::string& path, const std::string& reason,

@@ -68,10 +68,6 @@ FormatParts formatParts(frmMain& window, FieldFormat format);
 // Columns, Bulleted, Multi-Link; none before the window has loaded.
 std::optional<FieldFormat> currentFormat(const frmMain& window);
 
-// The program directory, ending in one "/": where the sound effects and the
-// style background images lie.
-std::string programDirectory();
-
 // Tells the user that `path` was not saved, and why.
 void showNotSaved(const std::string& path, const std::string& reason,
                   const std::string& consequence = {});

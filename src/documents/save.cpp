@@ -11,6 +11,7 @@
 // claims it was saved: the recent files, the format's file name and the field
 // file stay as they were.
 #include "shell/frmmain.h"
+#include "shell/settingsfile.h"
 
 #include "documents/core/fieldfile.h"
 #include "documents/formatparts.h"
@@ -54,7 +55,7 @@ const char* styleImage(const std::string& style) {
 void frmMain::SaveButton_Click() {
     const bool sounds = soundsOn();
     if (sounds) {
-        MMControl2.FileName = documents::programDirectory() + "Burp.wav";
+        MMControl2.FileName = shell::AppDirectory() + "Burp.wav";
         MMControl2.DeviceType = "WaveAudio";
         MMControl2.Command("Open");
         MMControl2.Command("Play");
@@ -117,7 +118,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         copyBeside(directory, *slot.soundPath, *slot.soundName);
     }
     if (const char* image = styleImage(*parts.style))
-        copyBeside(directory, documents::programDirectory() + image, image);
+        copyBeside(directory, shell::AppDirectory() + image, image);
     return PageSaveResult::Saved;
 }
 

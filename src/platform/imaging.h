@@ -12,15 +12,19 @@ namespace platform {
 
 class ImagingControl {
 public:
-    // The size the picture will be shown at; large files are decoded down to
-    // about this size, which keeps memory and time small.
+    // The size the picture will be shown at. A larger picture is kept at no
+    // more than twice this size in each direction (large JPEG files are decoded
+    // down to it), which keeps memory and time small.
     void setDisplaySize(QSize size) { displaySize_ = size; }
 
     // Decodes the file. The two numbers are accepted for the callers' sake and
-    // not used. False, with the previous picture kept, when the file is missing,
-    // is not a picture, is damaged, or is larger than any picture we show.
+    // not used. False, with no picture held afterwards, when the file is
+    // missing or not a regular file, is not a GIF or JPEG picture, is damaged,
+    // or declares a picture too large to decode in reasonable time and memory.
     bool Load(const std::string& path, int = 0, int = 0);
 
+    // The decoded picture; null before the first successful load and after a
+    // failed one.
     const QPixmap& Picture() const { return picture_; }
 
 private:

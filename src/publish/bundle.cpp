@@ -1,7 +1,6 @@
 // The Bundle command: the dialog, and the save into the new directory.
 #include "publish/bundle.h"
 
-#include "documents/formatparts.h"
 #include "platform/controls/commandbutton.h"
 #include "platform/controls/drivelistbox.h"
 #include "platform/controls/fonts.h"
@@ -12,6 +11,7 @@
 #include "platform/services.h"
 #include "publish/core/paths.h"
 #include "shell/frmmain.h"
+#include "shell/settingsfile.h"
 #include "ui_bundle.h"
 
 #include <QKeyEvent>
@@ -92,7 +92,7 @@ void Bundle::keyPressEvent(QKeyEvent* event) {
 void Bundle::Form_Activate() {
     if (!main_.soundsOn())
         return;
-    main_.MMControl2.FileName = documents::programDirectory() + "Burp.wav";
+    main_.MMControl2.FileName = shell::AppDirectory() + "Burp.wav";
     main_.MMControl2.DeviceType = "WaveAudio";
     main_.MMControl2.Command("Open");
     main_.MMControl2.Command("Play");

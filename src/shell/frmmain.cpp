@@ -26,6 +26,15 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::fr
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     findControls();
     connectHandlers();
+    // Each slot's imaging control decodes for the size its image shows.
+    UsualPicLead1.setDisplaySize(UsualPic->size());
+    ColumnPicLead1.setDisplaySize(colpic->size());
+    BulletedPicLead1.setDisplaySize(BulletedPic->size());
+    MultiPicLead1.setDisplaySize(MultiPic->size());
+    MultiPicLink1Lead.setDisplaySize(MultiPicLink1->size());
+    MultiPicLink2Lead.setDisplaySize(MultiPicLink2->size());
+    MultiPicLink3Lead.setDisplaySize(MultiPicLink3->size());
+    MultiPicLink4Lead.setDisplaySize(MultiPicLink4->size());
     shell::installHelpKey(this);
 }
 

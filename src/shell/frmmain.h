@@ -21,8 +21,8 @@
 //   src/extras/face.cpp        the face and the banner
 
 #include "page/pagebuffer.h"
-#include "platform/imaging.h"
 #include "platform/commondialog.h"
+#include "platform/imaging.h"
 #include "platform/multimedia.h"
 
 #include <QWidget>
@@ -49,6 +49,10 @@ class TextBox;
 } // namespace platform
 // The settings dialog (src/shell/optionsb.h).
 class OptionsB;
+// The pictures-and-sounds dialog (src/media/options.h).
+class Options;
+// The credits window (src/extras/ombrix.h).
+class Ombrix;
 // The Bundle dialog (src/publish/bundle.h).
 class Bundle;
 namespace documents {
@@ -307,6 +311,10 @@ public:
     void MultiPicLink4_Click();
     void ClearReturns();
     void DisplayInfo();
+    // The pictures-and-sounds dialog, created hidden when a slot first shows it
+    // and kept for the next opening; PicturesWindow is null until then.
+    Options& PicturesDialog();
+    Options* PicturesWindow = nullptr;
 
     // ---- Preview and Bundle ----
     void PreviewButton_Click();
@@ -320,11 +328,20 @@ public:
     void SetBrowserPath();
     void QuitButton_Click();
 
+    // ---- Live settings (the settings dialog's controls) ----
+    // True when sound effects play: "Turn Sounds Off." is unchecked (also
+    // before the settings dialog exists).
+    bool soundsOn() const;
+
     // ---- Face and banner ----
     void Picture3_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Picture3_Click();
     void Picture1_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
 
+    // ---- Face and banner: the credits window they open ----
+    // The credits window: created on its first showing, afterwards only hidden.
+    // A child window of this one, which deletes it.
+    Ombrix* OmbrixWindow = nullptr;
     // ---- Page documents: the save sequence that Save and Bundle share ----
     enum class PageSaveResult {
         // The page was written (its field file may still have failed: the user was told).
@@ -345,8 +362,6 @@ public:
     // (a failure is shown; the rest still runs) and copies the page's pictures,
     // sounds and style image next to it. The buffer ends holding the field file.
     PageSaveResult saveCurrentPage(bool askForName);
-    // True while "Turn Sounds Off." is unchecked.
-    bool soundsOn() const;
 
     // ---- Bundle (src/publish/bundle.cpp) ----
     // The Bundle dialog, created hidden on first use (a child of this window)
@@ -363,6 +378,10 @@ private:
     // The style handlers' shared steps.
     void applyStyle(const char* storePicture, const char* styleName, bool standard);
     void selectStyleButton(const std::string& style);
+    // Start-up and quitting: the settings dialog (loaded on first use), and
+    // the quit steps after the user said Yes.
+    OptionsB& settingsWindow();
+    void writeSettingsAndEnd();
     // Page documents: the field-file writer and reader shared by the four formats.
     void saveFields(documents::FieldFormat format);
     void openFields(documents::FieldFormat format, const std::string& openfilename);

@@ -1,6 +1,47 @@
 // The settings dialog and the choice of browser.
+#include "platform/controls/checkbox.h"
+#include "shell/forms.h"
 #include "shell/frmmain.h"
+#include "shell/optionsb.h"
+#include "shell/settingsfile.h"
 
-void frmMain::OptionsButton_Click() {}
+#include <QWindow>
 
-void frmMain::SetBrowserPath() {}
+OptionsB& frmMain::settingsWindow() {
+    if (!OptionsWindow)
+        OptionsWindow = &shell::OptionsForm();
+    return *OptionsWindow;
+}
+
+bool frmMain::soundsOn() const {
+    return OptionsWindow == nullptr || OptionsWindow->SoundsCheck->value() == 0;
+}
+
+void frmMain::OptionsButton_Click() {
+    try {
+        OptionsB& options = settingsWindow();
+        // Kept above the main window by the window manager while it shows.
+        options.winId();
+        if (QWindow* dialog = options.windowHandle())
+            dialog->setTransientParent(window()->windowHandle());
+        options.exec();
+    } catch (...) {
+    }
+}
+
+void frmMain::SetBrowserPath() {
+    try {
+        CommonDialog1.Flags = 0x1406;
+        CommonDialog1.DialogTitle = "Select Browser Path.";
+        CommonDialog1.Filter = "(EXE) *.exe| *.exe";
+        CommonDialog1.FileName = "";
+        CommonDialog1.FileTitle = "";
+        if (!CommonDialog1.ShowOpen()) {
+            BrowserCancelled = 1;
+            return;
+        }
+        shell::BrowserPath = CommonDialog1.FileName;
+        shell::WriteIniString("TheBrowserPath", "BrowserPath", shell::BrowserPath);
+    } catch (...) {
+    }
+}

@@ -1,5 +1,8 @@
 // The Save command: the page, its field file and the copies beside it, the
 // dialog, the sound, the recent files, and files that cannot be written.
+#include "platform/controls/checkbox.h"
+#include "shell/forms.h"
+#include "shell/optionsb.h"
 #include "ui/documents_support.h"
 
 #include <QDir>
@@ -168,6 +171,17 @@ TEST_F(Save, MultiLinkCopiesEverySlotAndTheLaterOfTwoSameNamesWins) {
     EXPECT_EQ(readFile(dir + "web/p.jpg"), "second");
     EXPECT_EQ(window.MultiFileName, dir + "web/multi.htm");
     EXPECT_EQ(window.UsualFileName, "");
+}
+
+TEST_F(Save, WithSoundsTurnedOffNoSoundCommandIsGivenAtAll) {
+    window.OptionsWindow = &shell::OptionsForm();
+    window.OptionsWindow->SoundsCheck->setValue(1);
+    saveAs(dir + "web/quiet.htm");
+    platform.dialogs.cancel();
+    window.SaveButton_Click();
+    window.OptionsWindow->SoundsCheck->setValue(0);
+    EXPECT_TRUE(platform.sounds.log.empty());
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"quiet.htm", "quiet.htm.fld"}));
 }
 
 TEST_F(Save, StandardStyleWithoutFilesCopiesNothing) {

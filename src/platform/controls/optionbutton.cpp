@@ -1,5 +1,8 @@
 #include "platform/controls/optionbutton.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace platform {
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
@@ -19,6 +22,44 @@ void OptionButton::setValue(bool on) {
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(exclusive);
+}
+
+void OptionButton::setWordWrap(bool on) {
+    wordWrap_ = on;
+    update();
+}
+
+void OptionButton::paintEvent(QPaintEvent* event) {
+    if (!wordWrap_) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+
+    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    QStyleOptionButton indicatorOption = option;
+    indicatorOption.rect = indicator;
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicatorOption);
+
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    const QRect textArea(indicator.right() + 1 + spacing, 0,
+                         width() - indicator.right() - 1 - spacing, height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    painter.drawItemText(textArea, flags, palette(), isEnabled(), caption, QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics().boundingRect(textArea, flags, caption).adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const {
+    return wordWrap_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
 }
 
 } // namespace platform

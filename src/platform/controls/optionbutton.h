@@ -2,7 +2,8 @@
 // An option button. Buttons with the same parent (a frame) form one group.
 // Click is raised when the user selects the button, and also, synchronously and
 // nested in the caller, each time code sets its value to true, even when it was
-// set already.
+// set already. With wordWrap the caption wraps onto further lines within the
+// button's width, beside the indicator, and a click anywhere on it selects it.
 
 #include <QRadioButton>
 
@@ -10,6 +11,8 @@ namespace platform {
 
 class OptionButton : public QRadioButton {
     Q_OBJECT
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
+
 public:
     explicit OptionButton(QWidget* parent = nullptr);
 
@@ -17,8 +20,18 @@ public:
     // true clears the other buttons of the group and raises Click; false raises nothing.
     void setValue(bool on);
 
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+
 signals:
     void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    bool wordWrap_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,145 @@
+#include "media/options.h"
+
+#include "media/results.h"
+#include "platform/controls/commandbutton.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "shell/frmmain.h"
+#include "ui_options.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <cmath>
+
+Options::Options(frmMain* main) : QDialog(main), main_(main), ui_(std::make_unique<Ui::Options>()) {
+    platform::useFontStandIns();
+    ui_->setupUi(this);
+    // A fixed single border: a title bar with a close box, no resizing.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+
+    Ui::Options& u = *ui_;
+    Frame1 = u.Frame1;
+    Label7 = u.Label7;
+    AddPictureButton = u.AddPictureButton;
+    Label2 = u.Label2;
+    AddSoundButton = u.AddSoundButton;
+    Label3 = u.Label3;
+    DisplayInfoButton = u.DisplayInfoButton;
+    Label4 = u.Label4;
+    ClearAllButton = u.ClearAllButton;
+    Label5 = u.Label5;
+    ClearSoundButton = u.ClearSoundButton;
+    Label6 = u.Label6;
+    CancelButton = u.CancelButton;
+    FinishedButton = u.FinishedButton;
+    Label1 = u.Label1;
+    PictureSourceLabel = u.PictureSourceLabel;
+    CD.CancelError = true;
+
+    using platform::CommandButton;
+    connect(AddPictureButton, &CommandButton::Click, this, &Options::AddPictureButton_Click);
+    connect(AddSoundButton, &CommandButton::Click, this, &Options::AddSoundButton_Click);
+    connect(DisplayInfoButton, &CommandButton::Click, this, &Options::DisplayInfoButton_Click);
+    connect(ClearAllButton, &CommandButton::Click, this, &Options::ClearAllButton_Click);
+    connect(ClearSoundButton, &CommandButton::Click, this, &Options::ClearSoundButton_Click);
+    connect(FinishedButton, &CommandButton::Click, this, &Options::FinishedButton_Click);
+    connect(CancelButton, &CommandButton::Click, this, &Options::CancelButton_Click);
+
+    // The first button of the tab order has the focus when the dialog is first shown.
+    AddPictureButton->setFocus();
+}
+
+Options::~Options() = default;
+
+void Options::ShowModal() {
+    exec();
+}
+
+void Options::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void Options::closeEvent(QCloseEvent* event) {
+    FinishedButton_Click();
+    event->accept();
+}
+
+void Options::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Options::Form_Activate() {
+    // Centre the dialog, by its outer size, on the primary screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + static_cast<int>(std::lround((area.width() - outer.width()) / 2.0)),
+             area.y() + static_cast<int>(std::lround((area.height() - outer.height()) / 2.0)));
+    }
+    PictureSourceLabel->setCaption(PictureSource);
+}
+
+void Options::AddPictureButton_Click() {
+    CD.Flags = 0x1404;
+    CD.DialogTitle = "Select the location of your picture file.";
+    CD.Filter = "(GIF) *.gif| *.gif|(JPG) *.jpg| *.jpg";
+    CD.FileName = "";
+    CD.FileTitle = "";
+    if (!CD.ShowOpen())
+        return; // cancelled (error 32755): nothing changes
+    ReturnPicPath = CD.FileName;
+    ReturnPicName = CD.FileTitle;
+    ReturnClearAll = "";
+}
+
+void Options::AddSoundButton_Click() {
+    CD.Flags = 0x1404;
+    CD.DialogTitle = "Select the location of your sound file.";
+    CD.Filter = "(AU) *.au| *.au|(WAV) *.wav| *.wav";
+    CD.FileName = "";
+    CD.FileTitle = "";
+    if (!CD.ShowOpen())
+        return; // cancelled (error 32755): nothing changes
+    ReturnSoundPath = CD.FileName;
+    ReturnSoundName = CD.FileTitle;
+    ReturnClearAll = "";
+    ReturnClearSound = "";
+}
+
+void Options::DisplayInfoButton_Click() {
+    main_->DisplayInfo();
+}
+
+void Options::ClearAllButton_Click() {
+    ReturnClearAll = ClearMarker;
+    ReturnPicPath = "";
+    ReturnPicName = "";
+    ReturnSoundPath = "";
+    ReturnSoundName = "";
+}
+
+void Options::ClearSoundButton_Click() {
+    ReturnClearSound = ClearMarker;
+    ReturnSoundPath = "";
+    ReturnSoundName = "";
+}
+
+void Options::FinishedButton_Click() {
+    hide();
+}
+
+void Options::CancelButton_Click() {
+    main_->ClearReturns();
+    hide();
+}

@@ -1,0 +1,119 @@
+#include "shell/optionsb.h"
+
+#include "platform/controls/checkbox.h"
+#include "platform/controls/commandbutton.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/optionbutton.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/textbox.h"
+#include "shell/forms.h"
+#include "shell/frmmain.h"
+#include "shell/help.h"
+#include "shell/settingsfile.h"
+#include "ui_optionsb.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+OptionsB::OptionsB(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::OptionsB>()) {
+    platform::useFontStandIns();
+    ui_->setupUi(this);
+    // A fixed single border with a close box and nothing else.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    Ui::OptionsB& u = *ui_;
+    SSPanel1 = u.SSPanel1;
+    Label2 = u.Label2;
+    Picture1 = u.Picture1;
+    Label3 = u.Label3;
+    Frame3 = u.Frame3;
+    Label1 = u.Label1;
+    BrowserPathText = u.BrowserPathText;
+    SelectBrowserButton = u.SelectBrowserButton;
+    Frame2 = u.Frame2;
+    DeleteTempOption = u.DeleteTempOption;
+    SaveTempOption = u.SaveTempOption;
+    ShowSplash = u.ShowSplash;
+    SoundsCheck = u.SoundsCheck;
+    CancelButton = u.CancelButton;
+    FinishedButton = u.FinishedButton;
+
+    using platform::CommandButton;
+    connect(FinishedButton, &CommandButton::Click, this, &OptionsB::FinishedButton_Click);
+    connect(CancelButton, &CommandButton::Click, this, &OptionsB::CancelButton_Click);
+    connect(SelectBrowserButton, &CommandButton::Click, this, &OptionsB::SelectBrowserButton_Click);
+
+    // The first control in the tab order has the focus when the dialog opens.
+    CancelButton->setFocus();
+    shell::installHelpKey(this);
+}
+
+OptionsB::~OptionsB() = default;
+
+void OptionsB::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Form_Activate();
+}
+
+void OptionsB::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    FinishedButton_Click();
+}
+
+void OptionsB::keyPressEvent(QKeyEvent* event) {
+    // No button is the default and none is the cancel button: Enter presses the
+    // button that has the focus, Escape does nothing.
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+                button->click();
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OptionsB::Form_Activate() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+    }
+    SavedBrowserPath = shell::BrowserPath;
+    BrowserPathText->setText(shell::BrowserPath);
+    SavedSaveTemp = SaveTempOption->value() ? -1 : 0;
+    SavedShowSplash = static_cast<std::uint8_t>(ShowSplash->value());
+}
+
+void OptionsB::FinishedButton_Click() {
+    hide();
+}
+
+void OptionsB::CancelButton_Click() {
+    SaveTempOption->setValue(SavedSaveTemp != 0);
+    DeleteTempOption->setValue(SavedSaveTemp == 0);
+    shell::BrowserPath = SavedBrowserPath;
+    ShowSplash->setValue(SavedShowSplash);
+    hide();
+}
+
+void OptionsB::SelectBrowserButton_Click() {
+    frmMain& main = MainWindow ? *MainWindow : shell::MainForm();
+    main.SetBrowserPath();
+    BrowserPathText->setText(shell::BrowserPath);
+}

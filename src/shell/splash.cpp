@@ -1,0 +1,106 @@
+#include "shell/splash.h"
+
+#include "page/store.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picturebox.h"
+#include "platform/services.h"
+#include "shell/forms.h"
+#include "shell/frmmain.h"
+#include "shell/settingsfile.h"
+#include "ui_splash.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// Runs one step of the sequence; a step that fails is skipped.
+template <typename Step> void step(Step&& run) {
+    try {
+        run();
+    } catch (...) {
+    }
+}
+
+double now() {
+    return platform::services().clock->seconds();
+}
+
+} // namespace
+
+Splash::Splash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Splash>()) {
+    platform::useFontStandIns();
+    ui_->setupUi(this);
+    // No caption and no control box: no title bar at all.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    PicView = ui_->PicView;
+    PicView2 = ui_->PicView2;
+    Label2 = ui_->Label2;
+    Label1 = ui_->Label1;
+}
+
+Splash::~Splash() = default;
+
+std::string Splash::CurrentDirectory() {
+    return shell::AppDirectory();
+}
+
+void Splash::Form_Load() {
+    step([&] {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            const QSize outer = frameGeometry().size();
+            move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
+        }
+    });
+    // The splash's sound plays whatever the sound setting says.
+    step([&] {
+        MMControl1.FileName = CurrentDirectory() + "!suckcop.wav";
+        MMControl1.Command("Open");
+    });
+    step([&] {
+        PicView2->move(PicView2->x(), 8);
+        PicView2->move(55, PicView2->y());
+    });
+    step([&] {
+        PicView->setPicture(store::instance().picture("Splash1"));
+        PicView2->setPicture(store::instance().picture("Splash2"));
+    });
+    step([&] {
+        show();
+        Label1->repaint();
+    });
+
+    double start = 0;
+    step([&] { start = now(); });
+    // Each cycle: the sound, one turn of the event loop, the second pose for
+    // 0.2 seconds, the first pose for 0.2 seconds. No events are handled
+    // during the two poses.
+    while (now() - start < 2.0) {
+        step([&] { MMControl1.Command("Play"); });
+        step([] { QCoreApplication::processEvents(); });
+        step([&] {
+            const double shown = now();
+            while (now() - shown < 0.2) {
+                PicView2->setVisible(true);
+                PicView2->repaint();
+            }
+        });
+        step([&] {
+            const double hidden = now();
+            while (now() - hidden < 0.2) {
+                PicView2->setVisible(false);
+                PicView->repaint();
+            }
+        });
+    }
+
+    step([&] { MMControl1.Command("Close"); });
+    step([&] {
+        hide();
+        shell::MainForm().show();
+    });
+}
