@@ -17,18 +17,12 @@ void showMessage(const std::string& text, int style, const std::string& title) {
         boxes->show(text, style, title);
 }
 
-// A name under which a page refers to a file beside it. Names come from the
-// page's fields, which an opened field file sets: one holding a "/" (or naming
-// the folder itself or its parent) would put the copy outside the folder.
-bool isBareName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
-}
-
 // Copies one file the page refers to into the preview folder `folder` under its
-// bare name; nothing when the name is empty. A failed copy is skipped.
+// bare name; nothing when the name is empty or is no bare file name (it comes
+// from the page's fields, which an opened field file sets, and would put the
+// copy outside the folder). A failed copy is skipped.
 void copyBeside(const std::string& path, const std::string& name, const std::string& folder) {
-    if (isBareName(name))
+    if (publish::isBareName(name))
         platform::copyFile(path, folder + name);
 }
 
