@@ -170,7 +170,10 @@ Bundle& frmMain::BundleForm() {
 }
 
 void frmMain::BundleButton_Click() {
-    BundleForm().exec();
+    try {
+        BundleForm().exec();
+    } catch (...) {
+    }
 }
 
 // The Save sequence from the generator onward, into SaveFileName as the Bundle

@@ -1,7 +1,10 @@
 // The Bundle command: the dialog as laid out, its checks and messages, the
 // directory it creates, and the page with every file it needs written into it.
+#include "platform/controls/checkbox.h"
 #include "platform/controls/drivelistbox.h"
 #include "publish/bundle.h"
+#include "shell/forms.h"
+#include "shell/optionsb.h"
 #include "ui/documents_support.h"
 
 #include <QApplication>
@@ -204,6 +207,18 @@ TEST_F(BundleTest, CancelClosesTheSoundHidesAndKeepsTheEntries) {
     EXPECT_EQ(platform.sounds.log, expected);
     EXPECT_EQ(bundle->DirNameText->Text(), "site");
     EXPECT_EQ(bundle->FileNameText->Text(), "page");
+}
+
+TEST_F(BundleTest, WithSoundsTurnedOffTheDialogGivesNoSoundCommand) {
+    window.OptionsWindow = &shell::OptionsForm();
+    window.OptionsWindow->SoundsCheck->setValue(1);
+    finish("site", "");      // refused: the dialog stays
+    finish("site", "a.htm"); // bundled
+    bundle->show();
+    bundle->CancelButton_Click();
+    window.OptionsWindow->SoundsCheck->setValue(0);
+    EXPECT_TRUE(platform.sounds.log.empty());
+    EXPECT_TRUE(exists(dir + "site/a.htm"));
 }
 
 // Names that do not pass: the message, the file-name box afterwards and its
