@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QTest>
 #include <QTimer>
 
 #include <set>
@@ -207,6 +208,29 @@ TEST_F(BundleTest, CancelClosesTheSoundHidesAndKeepsTheEntries) {
     EXPECT_EQ(platform.sounds.log, expected);
     EXPECT_EQ(bundle->DirNameText->Text(), "site");
     EXPECT_EQ(bundle->FileNameText->Text(), "page");
+}
+
+// Neither button is the cancel or default button: Escape and Enter in a box do
+// nothing; Enter on a button presses it; the close box acts as Cancel.
+TEST_F(BundleTest, KeysAndTheCloseBoxActOnlyAsTheButtonsDo) {
+    bundle->show();
+    bundle->DirNameText->setFocus();
+    QTest::keyClick(bundle->DirNameText, Qt::Key_Escape);
+    QTest::keyClick(bundle->DirNameText, Qt::Key_Return);
+    EXPECT_TRUE(bundle->isVisible());
+    EXPECT_TRUE(platform.messageBoxes.calls.empty());
+
+    bundle->FinishedButton->setFocus();
+    QTest::keyClick(bundle->FinishedButton, Qt::Key_Return);
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{std::string(kNotEnough) + "|" + kNoDirectory + "|0"});
+    EXPECT_TRUE(bundle->isVisible());
+
+    bundle->close();
+    EXPECT_FALSE(bundle->isVisible());
+    std::vector<std::string> expected = sound;
+    expected.push_back("close");
+    EXPECT_EQ(platform.sounds.log, expected);
 }
 
 TEST_F(BundleTest, WithSoundsTurnedOffTheDialogGivesNoSoundCommand) {
