@@ -56,13 +56,13 @@ stop_program() {
     fi
 }
 
-# Extra cleanup a script wants at exit (a function name), run before the work
-# directory is removed.
+# Extra cleanup a script wants at exit (a function name), run once the program
+# has ended and before the work directory is removed.
 e2e_on_exit=""
 
 e2e_cleanup() {
-    [ -n "$e2e_on_exit" ] && "$e2e_on_exit"
     stop_program
+    [ -n "$e2e_on_exit" ] && "$e2e_on_exit"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     [ -n "$work" ] && rm -rf "$work"
 }
