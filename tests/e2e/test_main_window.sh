@@ -4,56 +4,16 @@
 # of it is kept in $KORVU_ARTEFACTS/main_window.png.
 set -uo pipefail
 
-here="$(cd "$(dirname "$0")" && pwd)"
-bin="${KORVU_BIN:-$here/../../build/bin/korvu}"
-artefacts="${KORVU_ARTEFACTS:-$here/../../build/artefacts}"
 timeout_s=30
+source "$(dirname "$0")/lib.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-[ -x "$bin" ] || fail "no program at $bin"
-for tool in Xvfb xdotool xwininfo import convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-mkdir -p "$artefacts"
-
-work="$(mktemp -d)"
-xvfb_pid=""
-korvu_pid=""
-cleanup() {
-    [ -n "$korvu_pid" ] && kill "$korvu_pid" 2>/dev/null && wait "$korvu_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+need_tools xwininfo import convert
+e2e_begin
 
 # A fresh program directory: the executable and the data files beside it, but no
 # settings file and no preview folder.
-program_dir="$work/program"
-mkdir -p "$program_dir"
-find "$(dirname "$bin")" -maxdepth 1 -type f ! -name Korvus.ini -exec cp {} "$program_dir/" \;
-program="$program_dir/$(basename "$bin")"
-
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 $((timeout_s * 10))); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-
-(cd "$work" && exec "$program") >"$work/korvu.log" 2>&1 &
-korvu_pid=$!
+make_program_dir "$work/program"
+start_program
 
 window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^KORVU 1\.0$' | head -n1)"
 [ -n "$window" ] || fail "no window \"KORVU 1.0\" within ${timeout_s}s; program log: $(cat "$work/korvu.log")"

@@ -1,0 +1,203 @@
+# Shared pieces of the end-to-end scripts: sourced, not run.
+#
+# After `source lib.sh` a script has:
+#   bin, artefacts, timeout_s   the program, where screenshots go, the wait limit
+#   fail MESSAGE                reports and ends the script (with the program's log)
+#   need_tools TOOL...          fails unless every tool is installed
+#   e2e_begin                   a work directory ($work) removed at exit, with the
+#                               program and Xvfb ended; Xvfb started ($DISPLAY)
+#   make_program_dir DIR        a fresh program directory: the executable and its
+#                               data files, no settings file; sets $program
+#   start_program [LOG]         starts $program in $work; sets $korvu_pid
+#   stop_program                ends it (TERM) and waits for it
+#   wait_for COMMAND...         polls COMMAND every tenth of a second; false after timeout_s
+#   wait_window TITLE           prints the id of the visible window titled exactly TITLE
+#                               (a regular expression without anchors); fails after timeout_s
+#   wait_window_gone TITLE      fails unless no such window is left within timeout_s
+#   wait_file PATH              fails unless PATH exists within timeout_s
+#   wait_program_end            waits for the program to end by itself; fails on a
+#                               non-zero status
+#   click WINDOW X Y [BUTTON]   clicks at a point of a window's client area
+#   answer_file_dialog TITLE PATH  types PATH into the file dialog and accepts it
+#   expect_bytes FILE EXPECTED  fails unless FILE holds exactly the bytes of EXPECTED
+#   colour_share IMAGE COLOUR   the share (0 to 1) of an image's pixels near COLOUR
+#
+# Every wait polls for a window, a file or a process; none sleeps a fixed time.
+
+e2e_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+bin="${KORVU_BIN:-$e2e_dir/../../build/bin/korvu}"
+artefacts="${KORVU_ARTEFACTS:-$e2e_dir/../../build/artefacts}"
+: "${timeout_s:=30}"
+work=""
+xvfb_pid=""
+korvu_pid=""
+program=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$work" ] && [ -f "$work/korvu.log" ] && [ -s "$work/korvu.log" ]; then
+        sed 's/^/  program: /' "$work/korvu.log" | tail -n 40 >&2
+    fi
+    exit 1
+}
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+}
+
+stop_program() {
+    if [ -n "$korvu_pid" ]; then
+        kill "$korvu_pid" 2>/dev/null
+        wait "$korvu_pid" 2>/dev/null
+        korvu_pid=""
+    fi
+}
+
+# Extra cleanup a script wants at exit (a function name), run once the program
+# has ended and before the work directory is removed.
+e2e_on_exit=""
+
+e2e_cleanup() {
+    stop_program
+    [ -n "$e2e_on_exit" ] && "$e2e_on_exit"
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    [ -n "$work" ] && rm -rf "$work"
+}
+
+e2e_begin() {
+    [ -x "$bin" ] || fail "no program at $bin"
+    need_tools Xvfb xdotool
+    mkdir -p "$artefacts"
+    work="$(mktemp -d)"
+    trap e2e_cleanup EXIT
+    : >"$work/korvu.log"
+
+    # Xvfb picks a free display itself and writes its number once it accepts clients.
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    exec 3>&-
+    local _
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb gave no display"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+make_program_dir() {
+    mkdir -p "$1"
+    find "$(dirname "$bin")" -maxdepth 1 -type f ! -name Korvus.ini -exec cp {} "$1/" \;
+    program="$1/$(basename "$bin")"
+}
+
+start_program() {
+    (cd "$work" && exec "$program") >>"${1:-$work/korvu.log}" 2>&1 &
+    korvu_pid=$!
+}
+
+wait_for() {
+    local _
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_visible_window() {
+    local id
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
+    [ -n "$id" ] && echo "$id"
+}
+
+wait_window() {
+    local _ id
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        id="$(e2e_visible_window "$1")" && {
+            echo "$id"
+            return 0
+        }
+        [ -n "$korvu_pid" ] && ! kill -0 "$korvu_pid" 2>/dev/null &&
+            fail "the program ended while waiting for window \"$1\""
+        sleep 0.1
+    done
+    fail "no window \"$1\" within ${timeout_s}s"
+}
+
+wait_window_gone() {
+    local _
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        e2e_visible_window "$1" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "window \"$1\" still open after ${timeout_s}s"
+}
+
+wait_file() {
+    local _
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        [ -f "$1" ] && return 0
+        [ -n "$korvu_pid" ] && ! kill -0 "$korvu_pid" 2>/dev/null &&
+            fail "the program ended while waiting for $1"
+        sleep 0.1
+    done
+    fail "no file $1 within ${timeout_s}s"
+}
+
+wait_program_end() {
+    local _ status
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        if ! kill -0 "$korvu_pid" 2>/dev/null; then
+            wait "$korvu_pid"
+            status=$?
+            korvu_pid=""
+            [ "$status" = 0 ] || fail "the program ended with status $status"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the program did not end within ${timeout_s}s"
+}
+
+click() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+answer_file_dialog() {
+    local dialog _ try
+    dialog="$(wait_window "$1")"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool type --delay 5 "$2"
+    # The name box may first take Return for its completion list; press again
+    # until the dialog has gone.
+    for try in 1 2 3 4 5; do
+        xdotool key Return
+        for _ in $(seq 1 $((try * 10))); do
+            e2e_visible_window "$1" >/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    fail "the file dialog \"$1\" did not take $2"
+}
+
+expect_bytes() {
+    cmp -s "$1" "$2" && return 0
+    echo "expected:" >&2
+    od -c "$2" | head -n 30 >&2
+    echo "found:" >&2
+    if [ -f "$1" ]; then od -c "$1" | head -n 30 >&2; else echo "  (no file)" >&2; fi
+    fail "$1 differs from what was expected"
+}
+
+colour_share() {
+    convert "$1" -fuzz 15% -fill black +opaque "$2" -fill white -opaque "$2" \
+        -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null
+}

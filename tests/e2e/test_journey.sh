@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# A user's journey through the program in a real X server, from a fresh program
+# directory without a settings file:
+#  1. the splash shows and gives way to the main window;
+#  2. a Standard page is built: heading, two lines of main text, a link, a text
+#     and a background colour typed into the colour dialog, the Standard style,
+#     a heading picture with a sound chosen through the pictures-and-sounds
+#     dialog; it is saved through the save dialog;
+#  3. a Multi-Link page likewise, with the Modern style, a heading picture and
+#     two linked pictures (one with a destination, one with a sound);
+#  4. Quit (Yes) writes the settings file with all five sections;
+#  5. the settings file is given a browser stand-in; started again, the program
+#     lists both pages; each is opened from the list and saved under another
+#     name, which must give the same bytes again;
+#  6. New clears the Standard page, and Preview hands the empty page to the
+#     browser stand-in.
+# Every page and field file is compared byte for byte with the bytes written out
+# below. Screenshots: journey_standard.png, journey_multi.png,
+# journey_recent.png, journey_reopened.png, journey_new.png in $KORVU_ARTEFACTS.
+set -uo pipefail
+
+timeout_s=30
+source "$(dirname "$0")/lib.sh"
+
+need_tools import cmp
+e2e_begin
+
+program_dir="$work/program"
+make_program_dir "$program_dir"
+ini="$program_dir/Korvus.ini"
+pages="$work/pages"
+media="$work/media"
+mkdir -p "$pages" "$media"
+cp "$program_dir/modern.gif" "$media/logo.gif"
+cp "$program_dir/cool.gif" "$media/head.gif"
+cp "$program_dir/classic.gif" "$media/one.gif"
+cp "$program_dir/modern.gif" "$media/three.gif"
+cp "$program_dir/Babe.wav" "$media/ding.wav"
+cp "$program_dir/Burp.wav" "$media/three.wav"
+
+CRLF=$'\r\n'
+
+# ---------------------------------------------------------------- expected bytes
+# The Standard page: heading picture linked to its sound, two text rows, the
+# link row with the "http://" prefix.
+printf '%s' "<HTML>$CRLF<HEAD>$CRLF<TITLE>Journey Standard</TITLE>$CRLF</HEAD>$CRLF" \
+    "<BODY BGCOLOR=\"#C0FFEE\" TEXT=\"#1A2B3C\" >$CRLF" \
+    "<CENTER><H1>Journey Standard</H1></CENTER>$CRLF" \
+    "<CENTER><A HREF=\"ding.wav\"><IMG SRC=\"logo.gif\" ALIGN=middle></A></CENTER>$CRLF" \
+    "<CENTER><TABLE><TD>First line$CRLF</TD><TR><TD>Second line$CRLF</TD><TR>" \
+    "<TD><A HREF=\"http://example.org\">Home</A></TD><TR>$CRLF" \
+    "</TABLE></CENTER>$CRLF</BODY>$CRLF</HTML>" >"$work/standard.htm"
+# Its field file: four text fields, then the slot's paths and names, the colours
+# as hex and as numbers (0x3C2B1A, 0xEEFFC0), the link type and the style.
+printf '%s\r\n' usual '*****' 'Journey Standard' '*****' 'First line' 'Second line' '*****' \
+    Home '*****' example.org '*****' "$media/logo.gif" logo.gif "$media/ding.wav" ding.wav \
+    1A2B3C C0FFEE ' 3943194' ' 15663040' 'http://' Standard >"$work/standard.fld"
+
+# The Multi-Link page: Modern style (the background colour stays out of the
+# page), the heading picture before the heading, one text row, the picture table
+# with linked picture 1 (destination) and linked picture 3 (sound).
+printf '%s' "<HTML>$CRLF<HEAD>$CRLF<TITLE>Journey Multi</TITLE>$CRLF</HEAD>$CRLF" \
+    "<BODY BACKGROUND=\"modern.gif\" TEXT=\"#204060\" >$CRLF" \
+    "<CENTER><IMG SRC=\"head.gif\" ALIGN=middle></CENTER>$CRLF" \
+    "<CENTER><H1>Journey Multi</H1></CENTER>$CRLF" \
+    "<CENTER><TABLE><TD>Only line$CRLF</TD><TR></TABLE></CENTER>" \
+    "<CENTER><TABLE><TD><A HREF=\"http://example.org/one\"><IMG SRC=\"one.gif\"></A></TD>" \
+    "<TD><A HREF=\"three.wav\"><IMG SRC=\"three.gif\"></A></TD></TABLE></CENTER>$CRLF" \
+    "</BODY>$CRLF</HTML>" >"$work/multi.htm"
+# Its field file: six text fields, the five picture pairs, the four linked sound
+# pairs, the colours (0x604020, 0xDDEEFF), four link types and the style.
+printf '%s\r\n' multi '*****' 'Journey Multi' '*****' 'Only line' '*****' example.org/one '*****' \
+    '' '*****' '' '*****' '' '*****' \
+    "$media/head.gif" head.gif "$media/one.gif" one.gif '' '' "$media/three.gif" three.gif '' '' \
+    '' '' '' '' "$media/three.wav" three.wav '' '' \
+    204060 FFEEDD ' 6307872' ' 14544639' 'http://' 'http://' 'http://' 'http://' Modern \
+    >"$work/multi.fld"
+
+# The settings file after the first run: both pages, the newest first.
+printf '%s\r\n' '[Sounds]' 'TurnOff=0' '[OldFile]' "File1=$pages/multi.htm" \
+    "File2=$pages/standard.htm" 'File3=' 'File4=' '[Save]' 'SaveTemp=False' \
+    '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=0' >"$work/first.ini"
+
+# The Standard page after New: empty boxes, grey background, no text colour.
+printf '%s' "<HTML>$CRLF<HEAD>$CRLF<TITLE></TITLE>$CRLF</HEAD>$CRLF" \
+    "<BODY BGCOLOR=\"#BFBFBF\" TEXT=\"#\" >$CRLF<CENTER><H1></H1></CENTER>$CRLF" \
+    "<CENTER><TABLE><TD>$CRLF</TD><TR><TD><A HREF=\"http://\"></A></TD><TR>$CRLF" \
+    "</TABLE></CENTER>$CRLF</BODY>$CRLF</HTML>" >"$work/empty.htm"
+
+# ---------------------------------------------------------------- helpers
+main=""
+
+# Types a colour as #rrggbb into the colour dialog's HTML box and accepts it.
+choose_colour() {
+    local dialog
+    click "$main" "$1" "$2"
+    dialog="$(wait_window 'Select Color')"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key alt+h ctrl+a
+    xdotool type --delay 5 "$3"
+    xdotool key Return
+    wait_window_gone 'Select Color'
+}
+
+# Clicks a picture slot, adds a picture and (when given) a sound, Finished.
+fill_slot() {
+    local options
+    click "$main" "$1" "$2"
+    options="$(wait_window 'Options For Your Web Page Pictures:')"
+    click "$options" 108 74 # Add a Picture:
+    answer_file_dialog 'Select the location of your picture file\.' "$3"
+    if [ -n "${4:-}" ]; then
+        click "$options" 108 102 # Add a Sound
+        answer_file_dialog 'Select the location of your sound file\.' "$4"
+    fi
+    click "$options" 340 212 # Finished
+    wait_window_gone 'Options For Your Web Page Pictures:'
+}
+
+# Clicks into a text box and types; "\n" in the text presses Return.
+type_into() {
+    local line first=yes
+    click "$main" "$1" "$2"
+    while IFS= read -r line; do
+        [ "$first" = yes ] || xdotool key Return
+        first=no
+        [ -n "$line" ] && xdotool type --delay 5 "$line"
+    done <<<"$(printf '%b' "$3")"
+}
+
+save_as() {
+    click "$main" 379 29 # Save
+    answer_file_dialog 'Save Your Work\.' "$1"
+    wait_file "$1.fld"
+}
+
+# The answer No to the save prompt of Open, Open-recent and New.
+answer_no_to_save_prompt() {
+    local prompt
+    prompt="$(wait_window 'Do you wish to save \?')"
+    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+    xdotool key alt+n
+    wait_window_gone 'Do you wish to save \?'
+}
+
+# Opens the recent-files list and chooses row $1 (0 is the top row).
+choose_recent() {
+    local _
+    click "$main" 90 76
+    # The list opens in a popup window of its own.
+    wait_for sh -c '[ "$(xdotool search --onlyvisible --classname korvu 2>/dev/null | wc -l)" -gt 1 ]' ||
+        fail "the recent-files list did not open"
+    [ -n "${2:-}" ] && import -window root "$2"
+    xdotool key Home
+    for _ in $(seq 1 "$1"); do xdotool key Down; done
+    xdotool key Return
+}
+
+# Waits until the file-name box shows a path, by the page's field file having
+# been read: the editor must show the heading, so compare screenshots instead of
+# sleeping: poll until the window differs from the one taken before the open.
+wait_screen_changes() {
+    local before="$1" now="$work/now.png"
+    changed() {
+        import -window "$main" "$now" 2>/dev/null || return 1
+        ! cmp -s <(convert "$before" rgb:-) <(convert "$now" rgb:-)
+    }
+    wait_for changed || fail "the window did not change"
+}
+
+# ---------------------------------------------------------------- 1. splash, main window
+start_program
+first=""
+wait_for sh -c 'xdotool search --onlyvisible --classname korvu >/dev/null 2>&1' ||
+    fail "the program showed no window"
+for id in $(xdotool search --onlyvisible --classname korvu 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "KORVU 1.0" ] && first=main
+done
+[ -z "$first" ] || fail "the main window showed before the splash"
+main="$(wait_window 'KORVU 1\.0')"
+splash_gone() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname korvu 2>/dev/null); do
+        [ "$id" = "$main" ] || return 1
+    done
+}
+wait_for splash_gone || fail "the splash stays with the main window"
+[ -e "$ini" ] && fail "a settings file exists before quitting"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+
+# ---------------------------------------------------------------- 2. Standard page
+type_into 423 80 'Journey Standard'
+type_into 427 264 'First line\nSecond line'
+type_into 250 396 'Home'
+type_into 500 396 'example.org'
+choose_colour 47 236 '#1a2b3c'  # Text Color
+choose_colour 132 236 '#c0ffee' # Back Color (the Standard style shows it)
+click "$main" 30 124            # Style: Standard
+fill_slot 426 130 "$media/logo.gif" "$media/ding.wav"
+save_as "$pages/standard.htm"
+wait_file "$pages/ding.wav"
+expect_bytes "$pages/standard.htm" "$work/standard.htm"
+expect_bytes "$pages/standard.htm.fld" "$work/standard.fld"
+cmp -s "$pages/logo.gif" "$media/logo.gif" || fail "the picture was not copied beside the page"
+cmp -s "$pages/ding.wav" "$media/ding.wav" || fail "the sound was not copied beside the page"
+import -window root "$artefacts/journey_standard.png" 2>/dev/null
+
+# ---------------------------------------------------------------- 3. Multi-Link page
+click "$main" 110 204 # Formats: Multi-Link
+type_into 420 137 'Journey Multi'
+type_into 420 220 'Only line'
+type_into 280 397 'example.org/one'
+choose_colour 47 236 '#204060'
+choose_colour 132 236 '#ffeedd'
+click "$main" 108 124 # Style: Modern
+fill_slot 426 91 "$media/head.gif"
+fill_slot 280 320 "$media/one.gif"
+fill_slot 472 320 "$media/three.gif" "$media/three.wav"
+save_as "$pages/multi.htm"
+wait_file "$pages/modern.gif"
+expect_bytes "$pages/multi.htm" "$work/multi.htm"
+expect_bytes "$pages/multi.htm.fld" "$work/multi.fld"
+for f in head.gif one.gif three.gif three.wav; do
+    cmp -s "$pages/$f" "$media/$f" || fail "$f was not copied beside the page"
+done
+cmp -s "$pages/modern.gif" "$program_dir/modern.gif" || fail "the style's picture was not copied"
+import -window root "$artefacts/journey_multi.png" 2>/dev/null
+
+# ---------------------------------------------------------------- 4. Quit
+click "$main" 595 29
+question="$(wait_window 'Are You Sure \?')"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+xdotool key --clearmodifiers Return
+wait_program_end
+expect_bytes "$ini" "$work/first.ini"
+
+# ---------------------------------------------------------------- 5. again: recent files
+# The browser stand-in records its arguments (their count, then each ended by NUL).
+browser="$work/browser"
+cat >"$browser" <<EOF
+#!/bin/sh
+{ printf '%s\n' "\$#"; for a in "\$@"; do printf '%s\0' "\$a"; done; } >"$work/args.tmp"
+mv "$work/args.tmp" "$work/args"
+EOF
+chmod 755 "$browser"
+sed -i "s|^BrowserPath=\r\$|BrowserPath=$browser\r|" "$ini"
+grep -qF "BrowserPath=$browser" "$ini" || fail "could not set the browser in the settings file"
+
+start_program
+main="$(wait_window 'KORVU 1\.0')"
+wait_for splash_gone || fail "the splash stays with the main window"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+
+# The Standard page is the second row.
+import -window "$main" "$work/before.png"
+choose_recent 1 "$artefacts/journey_recent.png"
+answer_no_to_save_prompt
+wait_screen_changes "$work/before.png"
+save_as "$pages/standard-again.htm"
+expect_bytes "$pages/standard-again.htm" "$work/standard.htm"
+expect_bytes "$pages/standard-again.htm.fld" "$work/standard.fld"
+import -window root "$artefacts/journey_reopened.png" 2>/dev/null
+
+# The list now holds standard-again, standard, multi: the Multi-Link page is the third row.
+import -window "$main" "$work/before.png"
+choose_recent 2
+answer_no_to_save_prompt
+wait_screen_changes "$work/before.png"
+save_as "$pages/multi-again.htm"
+expect_bytes "$pages/multi-again.htm" "$work/multi.htm"
+expect_bytes "$pages/multi-again.htm.fld" "$work/multi.fld"
+
+# ---------------------------------------------------------------- 6. New, Preview
+click "$main" 28 186 # Formats: Standard
+click "$main" 325 29 # New
+answer_no_to_save_prompt
+import -window root "$artefacts/journey_new.png" 2>/dev/null
+click "$main" 216 30 # Preview
+wait_file "$work/args"
+expected_args="$(printf '1\n%s\0' "$program_dir/temp/temp.htm" | od -An -c)"
+[ "$(od -An -c <"$work/args")" = "$expected_args" ] ||
+    fail "the browser got other arguments: $(od -An -c <"$work/args")"
+expect_bytes "$program_dir/temp/temp.htm" "$work/empty.htm"
+
+kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended by itself"
+echo "journey: Standard and Multi-Link pages saved, reopened from the recent files and saved" \
+    "again with the same bytes; Korvus.ini as expected; New cleared; preview reached the browser"
+exit 0

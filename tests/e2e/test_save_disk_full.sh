@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Saving onto a nearly full file system: a page of some 400 KB is saved over a
+# small page on a 1 MB file system with less than 100 KB free. The program must
+# show "File Not Saved", leave the old page and its field file untouched, and
+# leave no temporary file (nor the space one would take) behind.
+#
+# The small file system is a tmpfs mounted for the test, which needs root; where
+# it cannot be mounted the test says so and is skipped.
+set -uo pipefail
+
+timeout_s=30
+source "$(dirname "$0")/lib.sh"
+
+need_tools cmp awk stat df mount umount
+e2e_begin
+
+small="$work/small"
+mkdir -p "$small"
+if ! mount -t tmpfs -o size=1m tmpfs "$small" 2>"$work/mount.log"; then
+    echo "SKIP: cannot mount a small tmpfs here ($(cat "$work/mount.log")); run as root to test a full disk"
+    exit 0
+fi
+unmount_small() { umount "$small" 2>/dev/null; }
+e2e_on_exit=unmount_small
+
+program_dir="$work/program"
+make_program_dir "$program_dir"
+pages="$work/pages"
+mkdir -p "$pages"
+source_page="$pages/source.htm"
+CRLF=$'\r\n'
+
+# The page to save: a Standard field file with 4,000 lines of 100 bytes.
+{
+    printf '%s\r\n' usual '*****' 'Too big' '*****'
+    awk 'BEGIN { pad = sprintf("%86s", ""); gsub(/ /, "y", pad);
+                 for (i = 1; i <= 4000; i++) printf "line %06d %s\r\n", i, pad }'
+    printf '%s\r\n' '*****' '' '*****' '' '*****' '' '' '' '' '' BFBFBF ' 0' ' 12566463' \
+        'http://' Standard
+} >"$source_page.fld"
+printf '%s' '<HTML></HTML>' >"$source_page"
+
+# The old page on the small file system, then a filler that leaves < 100 KB free.
+printf '%s' "<HTML>$CRLF<BODY>old</BODY>$CRLF</HTML>" >"$small/page.htm"
+printf '%s\r\n' usual '*****' old '*****' >"$small/page.htm.fld"
+cp "$small/page.htm" "$work/old.htm"
+cp "$small/page.htm.fld" "$work/old.fld"
+free_kb="$(df -k --output=avail "$small" | tail -n1 | tr -d ' ')"
+dd if=/dev/zero of="$small/filler" bs=1k count=$((free_kb - 64)) status=none ||
+    fail "cannot fill the small file system"
+free_before="$(df -k --output=avail "$small" | tail -n1 | tr -d ' ')"
+[ "$free_before" -lt 100 ] || fail "the small file system has ${free_before} KB free"
+
+printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$source_page" 'File2=' 'File3=' 'File4=' \
+    '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
+    >"$program_dir/Korvus.ini"
+
+start_program
+main="$(wait_window 'KORVU 1\.0')"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+
+# Open the big page from the recent files (answering No to the save prompt).
+click "$main" 90 76
+wait_for sh -c '[ "$(xdotool search --onlyvisible --classname korvu 2>/dev/null | wc -l)" -gt 1 ]' ||
+    fail "the recent-files list did not open"
+xdotool key Home Return
+prompt="$(wait_window 'Do you wish to save \?')"
+xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+xdotool key alt+n
+wait_window_gone 'Do you wish to save \?'
+
+# Save it over the old page on the small file system.
+click "$main" 379 29
+dialog="$(wait_window 'Save Your Work\.')"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 5 "$small/page.htm"
+xdotool key Return
+replace_asked() { [ "$(xdotool search --onlyvisible --name '^Save Your Work\.$' | wc -l)" -ge 2 ]; }
+wait_for replace_asked || fail "no question whether to replace the page"
+xdotool key alt+y
+
+message="$(wait_window 'File Not Saved')"
+import -window root "$artefacts/save_disk_full.png" 2>/dev/null
+expect_bytes "$small/page.htm" "$work/old.htm"
+expect_bytes "$small/page.htm.fld" "$work/old.fld"
+listing="$(ls -A "$small" | sort | tr '\n' ' ')"
+[ "$listing" = "filler page.htm page.htm.fld " ] || fail "files left on the small file system: $listing"
+free_after="$(df -k --output=avail "$small" | tail -n1 | tr -d ' ')"
+[ "$free_after" = "$free_before" ] || fail "space still taken: ${free_before} KB free before, ${free_after} KB after"
+
+xdotool windowfocus --sync "$message" 2>/dev/null || true
+xdotool key Return
+wait_window_gone 'File Not Saved'
+kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended after the failed save"
+echo "full disk: \"File Not Saved\" shown, old page kept, nothing left behind; screenshot in $artefacts/save_disk_full.png"
+exit 0
