@@ -29,18 +29,31 @@ bool fail(std::string* error, const QString& why) {
 
 } // namespace
 
+namespace {
+// Qt names no reason when the disk fills up; the system's own is then used.
+QString reasonFor(const QFileDevice& file, int cause) {
+    QString why = file.errorString();
+    if (cause != 0 && (why.isEmpty() || why == QStringLiteral("Unknown error")))
+        why = QString::fromLocal8Bit(std::strerror(cause));
+    return why;
+}
+} // namespace
+
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
     QSaveFile file(toQt(path));
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.errorString());
+    errno = 0;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        const QString why = file.errorString();
+            static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        const QString why = reasonFor(file, errno);
         file.cancelWriting();
         return fail(error, why);
     }
+    errno = 0;
     if (!file.commit())
-        return fail(error, file.errorString());
+        return fail(error, reasonFor(file, errno));
     return true;
 }
 
