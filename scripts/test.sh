@@ -1,7 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test.
+# Installs what is needed, builds, and runs every test. Then builds again with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the unit
+# and window tests there, and last fuzzes every harness for a minute
+# (scripts/fuzz.sh, build-fuzz/). Stops at the first failure, with a non-zero
+# exit status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+phase() {
+    printf '\n==== [%02d:%02d elapsed] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$1"
+}
+
+phase "Installing what is needed"
 scripts/install-deps.sh
+
+phase "Building (build/)"
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+phase "All tests"
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+phase "Building with sanitizers (build-asan/)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_SANITIZE=ON
+cmake --build build-asan
+
+phase "Unit and window tests with sanitizers"
+UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+    ctest --test-dir build-asan -R '^(unit|ui)\.' --output-on-failure --parallel "$jobs"
+
+phase "Fuzzing each harness for 60 seconds (build-fuzz/)"
+scripts/fuzz.sh 60
