@@ -22,12 +22,17 @@ phase "All tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 phase "Building with sanitizers (build-asan/)"
+# The build runs the sanitized artwork generator, so the options hold from here.
+# intercept_tls_get_addr=0: the leak checker misreads some ranges of dynamic
+# thread-local storage and crashes at exit ("Tracer caught signal 11", a known
+# sanitizer runtime fault, google/sanitizers#1322); leaks are still checked.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_SANITIZE=ON
 cmake --build build-asan
 
 phase "Unit and window tests with sanitizers"
-UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
-    ctest --test-dir build-asan -R '^(unit|ui)\.' --output-on-failure --parallel "$jobs"
+ctest --test-dir build-asan -R '^(unit|ui)\.' --output-on-failure --parallel "$jobs"
 
 phase "Fuzzing each harness for 60 seconds (build-fuzz/)"
 scripts/fuzz.sh 60
