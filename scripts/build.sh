@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the program into build/ (the program directory is build/bin).
+# CMAKE_BUILD_PARALLEL_LEVEL limits the parallel jobs (default: as many as the build tool picks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build build --parallel
+cmake --build build

@@ -7,7 +7,7 @@ packages=(
     libgtest-dev googletest
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm
     chromium
 )
 missing=()

@@ -1,7 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test.
+# Installs what is needed, builds, and runs every test. Then builds again with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the unit
+# and window tests there, and last fuzzes every harness for a minute
+# (scripts/fuzz.sh, build-fuzz/). Stops at the first failure, with a non-zero
+# exit status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+phase() {
+    printf '\n==== [%02d:%02d elapsed] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$1"
+}
+
+phase "Installing what is needed"
 scripts/install-deps.sh
+
+phase "Building (build/)"
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+phase "All tests"
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+phase "Building with sanitizers (build-asan/)"
+# The build runs the sanitized artwork generator, so the options hold from here.
+# intercept_tls_get_addr=0: the leak checker misreads some ranges of dynamic
+# thread-local storage and crashes at exit ("Tracer caught signal 11", a known
+# sanitizer runtime fault, google/sanitizers#1322); leaks are still checked.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_SANITIZE=ON
+cmake --build build-asan
+
+phase "Unit and window tests with sanitizers"
+ctest --test-dir build-asan -R '^(unit|ui)\.' --output-on-failure --parallel "$jobs"
+
+phase "Fuzzing each harness for 60 seconds (build-fuzz/)"
+scripts/fuzz.sh 60

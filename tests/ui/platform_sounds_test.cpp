@@ -1,6 +1,7 @@
 #include "platform/multimedia.h"
 #include "platform/sounds.h"
 #include "support/fakes.h"
+#include "support/timing.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -81,7 +82,7 @@ TEST(QtSounds, FailSilentlyAndAtOnceWithoutAFileOrADevice) {
     EXPECT_EQ(channel->play(), opened);
     channel->close();
     EXPECT_FALSE(channel->play());
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_LT(t.elapsed(), 1000 * timing::kTimeScale);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/controls/textbox.h"
+#include "support/timing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -155,7 +156,7 @@ TEST(TextBox, LargeTextIsQuickAndExact) {
     const std::string back = box.Text();
     const qint64 elapsed = threadMillis() - start;
     EXPECT_TRUE(back == big);
-    EXPECT_LT(elapsed, 1000);
+    EXPECT_LT(elapsed, 1000 * timing::kTimeScale);
 
     // The box shows the rest piece by piece, never blocking the events for
     // long, and then takes typing; after an edit the text is read back from it.
@@ -168,7 +169,7 @@ TEST(TextBox, LargeTextIsQuickAndExact) {
         longestTurn = std::max(longestTurn, threadMillis() - start);
     }
     EXPECT_FALSE(box.isReadOnly());
-    EXPECT_LT(longestTurn, 1000);
+    EXPECT_LT(longestTurn, 1000 * timing::kTimeScale);
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, QStringLiteral("!"));
     const std::string edited = box.Text();
