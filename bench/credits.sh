@@ -17,6 +17,8 @@ credits_title='^Click On My Picture !!!$'
 timeout_s=30
 # Xvfb, the work directory and the program's start come from the end-to-end helpers.
 source "$here/../tests/e2e/lib.sh"
+# The helpers make an artefacts directory: the one of the build measured.
+artefacts="$(dirname "$bin")/../artefacts"
 
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || fail "runs must be a positive whole number"
 need_tools date awk
