@@ -11,54 +11,23 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-bin="${KORVU_BIN:-$here/../build/bin/korvu}"
 runs="${1:-3}"
 steps=$((20 * 2001))
 credits_title='^Click On My Picture !!!$'
 timeout_s=30
+# Xvfb, the work directory and the program's start come from the end-to-end helpers.
+source "$here/../tests/e2e/lib.sh"
+# The helpers make an artefacts directory: the one of the build measured.
+artefacts="$(dirname "$bin")/../artefacts"
 
-fail() {
-    echo "bench: $*" >&2
-    exit 1
-}
-
-[ -x "$bin" ] || fail "no program at $bin"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || fail "runs must be a positive whole number"
-for tool in Xvfb xdotool date awk; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-korvu_pid=""
-cleanup() {
-    [ -n "$korvu_pid" ] && kill "$korvu_pid" 2>/dev/null && wait "$korvu_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+need_tools date awk
+e2e_begin
 
 # A program directory of its own, so that no settings file is read or written elsewhere.
-mkdir -p "$work/program"
-find "$(dirname "$bin")" -maxdepth 1 -type f ! -name Korvus.ini -exec cp {} "$work/program/" \;
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 $((timeout_s * 10))); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-
-(cd "$work" && exec "$work/program/$(basename "$bin")") >"$work/korvu.log" 2>&1 &
-korvu_pid=$!
-main="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^KORVU 1\.0$' | head -n1)"
-[ -n "$main" ] || fail "the program showed no main window"
+make_program_dir "$work/program"
+start_program
+main="$(wait_window 'KORVU 1\.0')" || exit 1
 
 now() { date +%s.%N; }
 total=0

@@ -19,31 +19,21 @@ empty="$build/bench/korvu_bench_empty_window"
 runs="${RUNS:-10}"
 idle_s="${IDLE_S:-2}"
 
-fail() {
-    echo "bench: $*" >&2
-    exit 1
-}
+# Xvfb and the work directory come from the end-to-end helpers; the program is
+# the one of the build directory given.
+source "$here/../tests/e2e/lib.sh"
+bin="$korvu"
+artefacts="$build/artefacts"
 
 [ -x "$korvu" ] || fail "no korvu at $korvu (build first)"
 [ -x "$empty" ] || fail "no empty window program at $empty (build first)"
-for tool in Xvfb xdotool ps; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+need_tools ps
+e2e_begin
 
 # korvu's program directory: the executable, its data files, and the settings.
 program_dir="$work/program"
-mkdir -p "$program_dir" "$work/pages"
-find "$(dirname "$korvu")" -maxdepth 1 -type f ! -name Korvus.ini -exec cp {} "$program_dir/" \;
+make_program_dir "$program_dir"
+mkdir -p "$work/pages"
 for n in 1 2 3 4; do
     printf '<HTML><BODY>page %s</BODY></HTML>' "$n" >"$work/pages/page$n.htm"
 done
@@ -51,40 +41,26 @@ printf '[Sounds]\r\nTurnOff=1\r\n[OldFile]\r\nFile1=%s\r\nFile2=%s\r\nFile3=%s\r
     "$work/pages/page1.htm" "$work/pages/page2.htm" "$work/pages/page3.htm" "$work/pages/page4.htm" \
     >"$program_dir/Korvus.ini"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 300); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-
-# One run: prints "<milliseconds to the window> <idle resident KiB>".
+# One run: prints "<milliseconds to the window> <idle resident KiB>". The program
+# measured, either of the two, is held in korvu_pid so that the helpers end it
+# should the script stop half-way.
 measure() {
     local program="$1" title="$2" start shown rss found=""
     start="$(date +%s%N)"
     "$program" >>"$work/programs.log" 2>&1 &
-    program_pid=$!
+    korvu_pid=$!
     for _ in $(seq 1 20000); do
         if xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; then
             found=yes
             break
         fi
-        kill -0 "$program_pid" 2>/dev/null || fail "$program ended: $(tail -5 "$work/programs.log")"
+        kill -0 "$korvu_pid" 2>/dev/null || fail "$program ended: $(tail -5 "$work/programs.log")"
     done
     shown="$(date +%s%N)"
     [ -n "$found" ] || fail "$program showed no window \"$title\""
     sleep "$idle_s"
-    rss="$(ps -o rss= -p "$program_pid" | tr -d ' ')"
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-    program_pid=""
+    rss="$(ps -o rss= -p "$korvu_pid" | tr -d ' ')"
+    stop_program
     echo "$(((shown - start) / 1000000)) $rss"
 }
 

@@ -173,7 +173,8 @@ click() {
 
 answer_file_dialog() {
     local dialog _ try
-    dialog="$(wait_window "$1")"
+    # wait_window runs in a subshell here: its failure has to end the script too.
+    dialog="$(wait_window "$1")" || exit 1
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
     xdotool type --delay 5 "$2"
     # The name box may first take Return for its completion list; press again

@@ -11,53 +11,36 @@
 # wrapper in the real file dialog, and previews again.
 set -uo pipefail
 
-here="$(cd "$(dirname "$0")" && pwd)"
-bin="${KORVU_BIN:-$here/../../build/bin/korvu}"
-artefacts="${KORVU_ARTEFACTS:-$here/../../build/artefacts}"
 timeout_s=60
+source "$(dirname "$0")/lib.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${work:-}" ] && [ -f "$work/korvu.log" ] && echo "program log: $(cat "$work/korvu.log")" >&2
-    [ -n "${work:-}" ] && [ -f "$work/chromium.log" ] && echo "browser log: $(tail -n 20 "$work/chromium.log")" >&2
-    exit 1
-}
+need_tools import chromium
+e2e_begin
 
-[ -x "$bin" ] || fail "no program at $bin"
-for tool in Xvfb xdotool import chromium; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
-done
-mkdir -p "$artefacts"
-
-work="$(mktemp -d)"
-xvfb_pid=""
-korvu_pid=""
-cleanup() {
-    [ -n "$korvu_pid" ] && kill "$korvu_pid" 2>/dev/null && wait "$korvu_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    # The headless browser ends by itself once it has dumped the page; make sure.
+# The headless browser ends by itself once it has dumped the page; make sure.
+stop_browser() {
     [ -f "$work/browser.pid" ] && kill "$(cat "$work/browser.pid")" 2>/dev/null
-    rm -rf "$work"
 }
-trap cleanup EXIT
+e2e_on_exit=stop_browser
 
-# Polls `condition` (a command) every 0.1 s until it holds; false after timeout_s.
-wait_for() {
-    local i
-    for i in $(seq 1 $((timeout_s * 10))); do
-        "$@" && return 0
-        kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended by itself"
-        sleep 0.1
-    done
+# A failure once the browser may have run shows the end of its log too.
+browser_fail() {
+    [ -f "$work/chromium.log" ] && echo "browser log: $(tail -n 20 "$work/chromium.log")" >&2
+    fail "$@"
+}
+
+# Polls like wait_for, but fails as soon as the program has ended.
+running_and() {
+    "$@" && return 0
+    kill -0 "$korvu_pid" 2>/dev/null || browser_fail "the program ended by itself"
     return 1
 }
+wait_running() { wait_for running_and "$@"; }
 
 # A fresh program directory, with a blank in its path: the executable and the
 # data files beside it, no preview folder.
 program_dir="$work/program dir"
-mkdir -p "$program_dir"
-find "$(dirname "$bin")" -maxdepth 1 -type f ! -name Korvus.ini -exec cp {} "$program_dir/" \;
-program="$program_dir/$(basename "$bin")"
+make_program_dir "$program_dir"
 page="$program_dir/temp/temp.htm"
 
 # The browser: records its arguments (count, then each ended by NUL), then lets
@@ -76,76 +59,45 @@ EOF
 chmod 755 "$wrapper"
 printf '[TheBrowserPath]\r\nBrowserPath=%s\r\n' "$wrapper" >"$program_dir/Korvus.ini"
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 $((timeout_s * 10))); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-
-(cd "$work" && exec "$program") >"$work/korvu.log" 2>&1 &
-korvu_pid=$!
-
-window="$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^KORVU 1\.0$' | head -n1)"
-[ -n "$window" ] || fail "no window \"KORVU 1.0\" within ${timeout_s}s"
-
-# Clicks at a point of the main window's client area (pixels).
-click_at() {
-    xdotool mousemove --sync --window "$window" "$1" "$2" click 1
-}
+start_program
+window="$(wait_window 'KORVU 1\.0')" || exit 1
 
 # The heading box of the Standard editor, the Classic style, then Preview.
 heading="Preview check"
-click_at 420 80
+click "$window" 420 80
 xdotool type --delay 20 "$heading"
-click_at 30 142
-click_at 216 30
+click "$window" 30 142
+click "$window" 216 30
 
-found_window() {
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
-}
+no_browser="Your Browser's executable file couldn't be found\."
 dumped_or_asked() {
-    [ -s "$work/dom.html" ] || found_window "^Your Browser's executable file couldn't be found\.$"
+    [ -s "$work/dom.html" ] || e2e_visible_window "$no_browser" >/dev/null
 }
-wait_for dumped_or_asked || fail "neither a browser start nor a browser message after Preview"
+wait_running dumped_or_asked || browser_fail "neither a browser start nor a browser message after Preview"
 
 if [ ! -s "$work/dom.html" ]; then
     echo "note: start-up does not take the browser from the settings file yet;" \
         "choosing it through the file dialog"
-    message="$(xdotool search --onlyvisible --name "^Your Browser's executable file couldn't be found\.$" | head -n1)"
+    message="$(e2e_visible_window "$no_browser")"
     xdotool windowfocus --sync "$message" key Return
-    wait_for found_window '^Select Browser Path\.$' || fail "no browser choice after the message"
-    dialog="$(xdotool search --onlyvisible --name '^Select Browser Path\.$' | head -n1)"
-    xdotool windowfocus --sync "$dialog"
-    xdotool type --delay 10 "$wrapper"
-    xdotool key Return
-    dialog_gone() { ! found_window '^Select Browser Path\.$'; }
-    wait_for dialog_gone || fail "the file dialog did not take the wrapper"
-    click_at 216 30
+    answer_file_dialog 'Select Browser Path\.' "$wrapper"
+    click "$window" 216 30
 fi
 
 dumped() { [ -s "$work/dom.html" ]; }
-wait_for dumped || fail "the browser dumped no page within ${timeout_s}s"
+wait_running dumped || browser_fail "the browser dumped no page within ${timeout_s}s"
 import -window root "$artefacts/preview_chromium.png" 2>/dev/null
 
 # Started once, with the page's path as its one argument.
 expected_args="$(printf '1\n%s\0' "$page" | od -An -c)"
 actual_args="$(od -An -c <"$work/args")"
-[ "$actual_args" = "$expected_args" ] || fail "the browser got other arguments: $actual_args"
+[ "$actual_args" = "$expected_args" ] || browser_fail "the browser got other arguments: $actual_args"
 
 # The page it loaded is the preview page, with its title and the style's background.
 grep -qF "<title>$heading</title>" "$work/dom.html" ||
-    fail "the loaded page has not the title \"$heading\": $(cat "$work/dom.html")"
+    browser_fail "the loaded page has not the title \"$heading\": $(cat "$work/dom.html")"
 grep -qiF 'background="classic.gif"' "$work/dom.html" ||
-    fail "the loaded page has not the Classic background: $(cat "$work/dom.html")"
+    browser_fail "the loaded page has not the Classic background: $(cat "$work/dom.html")"
 grep -qF "<TITLE>$heading</TITLE>" "$page" || fail "temp.htm does not hold the page"
 cmp -s "$program_dir/classic.gif" "$program_dir/temp/classic.gif" ||
     fail "classic.gif does not lie beside temp.htm"
