@@ -2,6 +2,7 @@
 #include "publish/bundle.h"
 
 #include "platform/controls/commandbutton.h"
+#include "platform/controls/dialogkeys.h"
 #include "platform/controls/drivelistbox.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
@@ -15,7 +16,6 @@
 #include "ui_bundle.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QShowEvent>
 
 namespace {
@@ -73,20 +73,9 @@ void Bundle::closeEvent(QCloseEvent* event) {
 }
 
 void Bundle::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (key == Qt::Key_Escape) {
-            event->accept();
-            return;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-                button->click();
-            event->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(event);
+    // No button is the default and none is the cancel button.
+    if (!platform::handleDialogKey(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void Bundle::Form_Activate() {

@@ -2,6 +2,7 @@
 
 #include "platform/controls/checkbox.h"
 #include "platform/controls/commandbutton.h"
+#include "platform/controls/dialogkeys.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 OptionsB::OptionsB(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::OptionsB>()) {
@@ -69,22 +69,9 @@ void OptionsB::closeEvent(QCloseEvent* event) {
 }
 
 void OptionsB::keyPressEvent(QKeyEvent* event) {
-    // No button is the default and none is the cancel button: Enter presses the
-    // button that has the focus, Escape does nothing.
-    const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (key == Qt::Key_Escape) {
-            event->accept();
-            return;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-                button->click();
-            event->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(event);
+    // No button is the default and none is the cancel button.
+    if (!platform::handleDialogKey(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void OptionsB::Form_Activate() {
