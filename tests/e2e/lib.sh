@@ -13,12 +13,16 @@
 #   wait_for COMMAND...         polls COMMAND every tenth of a second; false after timeout_s
 #   wait_window TITLE           prints the id of the visible window titled exactly TITLE
 #                               (a regular expression without anchors); fails after timeout_s
+#   wait_other_window TITLE WINDOW  the same for a window titled TITLE other than
+#                               WINDOW (a question a dialog asks under its own title)
 #   wait_window_gone TITLE      fails unless no such window is left within timeout_s
 #   wait_file PATH              fails unless PATH exists within timeout_s
 #   wait_program_end            waits for the program to end by itself; fails on a
 #                               non-zero status
 #   click WINDOW X Y [BUTTON]   clicks at a point of a window's client area
-#   answer_file_dialog TITLE PATH  types PATH into the file dialog and accepts it
+#   focus_window WINDOW         gives WINDOW the keyboard focus and waits until it has it
+#   answer_file_dialog TITLE PATH  types PATH into the file dialog and accepts it; returns
+#                               when the dialog has gone or asks a question under its title
 #   expect_bytes FILE EXPECTED  fails unless FILE holds exactly the bytes of EXPECTED
 #   colour_share IMAGE COLOUR   the share (0 to 1) of an image's pixels near COLOUR
 #
@@ -132,6 +136,19 @@ wait_window() {
     fail "no window \"$1\" within ${timeout_s}s"
 }
 
+wait_other_window() {
+    local _ id
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n1)"
+        [ -n "$id" ] && {
+            echo "$id"
+            return 0
+        }
+        sleep 0.1
+    done
+    fail "no second window \"$1\" within ${timeout_s}s"
+}
+
 wait_window_gone() {
     local _
     for _ in $(seq 1 $((timeout_s * 10))); do
@@ -171,18 +188,51 @@ click() {
     xdotool mousemove --sync --window "$1" "$2" "$3" click "${4:-1}"
 }
 
+# Keys go to the window with the input focus. A window that has just been mapped
+# may not have it yet, and keys sent then are lost or reach the window below.
+focus_window() {
+    local _
+    for _ in $(seq 1 $((timeout_s * 10))); do
+        xdotool windowfocus --sync "$1" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 did not take the keyboard focus"
+}
+
+e2e_program_windows() {
+    xdotool search --onlyvisible --classname korvu 2>/dev/null | wc -l
+}
+
 answer_file_dialog() {
-    local dialog _ try
+    local dialog _ press windows list_seen quiet
     # wait_window runs in a subshell here: its failure has to end the script too.
     dialog="$(wait_window "$1")" || exit 1
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    focus_window "$dialog"
+    windows="$(e2e_program_windows)"
     xdotool type --delay 5 "$2"
-    # The name box may first take Return for its completion list; press again
-    # until the dialog has gone.
-    for try in 1 2 3 4 5; do
+    # While the name box shows its completion list (a window of its own), Return
+    # only closes the list; then it has to be pressed again. A Return pressed
+    # once the dialog has been accepted would reach the window below, so press
+    # again only after the list was seen and has gone, or after five quiet
+    # seconds with the dialog still open.
+    for press in 1 2 3 4 5; do
+        list_seen=no
+        [ "$(e2e_program_windows)" -gt "$windows" ] && list_seen=yes
         xdotool key Return
-        for _ in $(seq 1 $((try * 10))); do
-            e2e_visible_window "$1" >/dev/null || return 0
+        quiet=0
+        for _ in $(seq 1 $((timeout_s * 10))); do
+            case "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" in
+            0 | [2-9]) return 0 ;;
+            esac
+            if [ "$(e2e_program_windows)" -gt "$windows" ]; then
+                list_seen=yes
+                quiet=0
+            else
+                quiet=$((quiet + 1))
+            fi
+            [ "$list_seen" = yes ] && [ "$quiet" -ge 3 ] && break
+            [ "$quiet" -ge 50 ] && break
             sleep 0.1
         done
     done

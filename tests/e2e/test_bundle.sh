@@ -33,7 +33,7 @@ printf '%s\r\n' usual '*****' 'Hello World' '*****' 'First line' 'Second line' '
 
 start_program
 main_window="$(wait_window 'KORVU 1\.0')"
-xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+focus_window "$main_window"
 
 click "$main_window" 423 80 # the heading box usualtxt(0)
 xdotool type --delay 5 "Hello World"
@@ -46,7 +46,7 @@ click "$main_window" 433 29 # Bundle
 
 # The directory name box has the focus; Tab leads to the file name box.
 dialog="$(wait_window 'Bundle')"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+focus_window "$dialog"
 xdotool type --delay 5 "my site"
 xdotool key Tab
 xdotool type --delay 5 "page.htm"

@@ -95,7 +95,7 @@ choose_colour() {
     local dialog
     click "$main" "$1" "$2"
     dialog="$(wait_window 'Select Color')"
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    focus_window "$dialog"
     xdotool key alt+h ctrl+a
     xdotool type --delay 5 "$3"
     xdotool key Return
@@ -138,7 +138,7 @@ save_as() {
 answer_no_to_save_prompt() {
     local prompt
     prompt="$(wait_window 'Do you wish to save \?')"
-    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+    focus_window "$prompt"
     xdotool key alt+n
     wait_window_gone 'Do you wish to save \?'
 }
@@ -186,7 +186,7 @@ splash_gone() {
 }
 wait_for splash_gone || fail "the splash stays with the main window"
 [ -e "$ini" ] && fail "a settings file exists before quitting"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
+focus_window "$main"
 
 # ---------------------------------------------------------------- 2. Standard page
 type_into 423 80 'Journey Standard'
@@ -229,7 +229,7 @@ import -window root "$artefacts/journey_multi.png" 2>/dev/null
 # ---------------------------------------------------------------- 4. Quit
 click "$main" 595 29
 question="$(wait_window 'Are You Sure \?')"
-xdotool windowfocus --sync "$question" 2>/dev/null || true
+focus_window "$question"
 xdotool key --clearmodifiers Return
 wait_program_end
 expect_bytes "$ini" "$work/first.ini"
@@ -249,7 +249,7 @@ grep -qF "BrowserPath=$browser" "$ini" || fail "could not set the browser in the
 start_program
 main="$(wait_window 'KORVU 1\.0')"
 wait_for splash_gone || fail "the splash stays with the main window"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
+focus_window "$main"
 
 # The Standard page is the second row.
 import -window "$main" "$work/before.png"

@@ -76,14 +76,14 @@ prepare_save() {
     cp "$work/settings" "$ini"
     start_program
     main="$(wait_window 'KORVU 1\.0')"
-    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    focus_window "$main"
     click "$main" 90 76 # the recent-files list
     wait_for sh -c '[ "$(xdotool search --onlyvisible --classname korvu 2>/dev/null | wc -l)" -gt 1 ]' ||
         fail "the recent-files list did not open"
     xdotool key Home Return
     local prompt
     prompt="$(wait_window 'Do you wish to save \?')"
-    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+    focus_window "$prompt"
     xdotool key alt+n
     wait_window_gone 'Do you wish to save \?'
     # The page opens before the next input is handled; the heading then holds
@@ -94,12 +94,10 @@ prepare_save() {
     click "$main" 379 29 # Save
     local dialog
     dialog="$(wait_window 'Save Your Work\.')"
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool type --delay 5 "$page"
-    xdotool key Return
+    answer_file_dialog 'Save Your Work\.' "$page"
     # The file exists: the dialog asks, in a second window of the same title.
-    replace_asked() { [ "$(xdotool search --onlyvisible --name '^Save Your Work\.$' | wc -l)" -ge 2 ]; }
-    wait_for replace_asked || fail "no question whether to replace the page"
+    question="$(wait_other_window 'Save Your Work\.' "$dialog")" || exit 1
+    focus_window "$question"
 }
 
 # Whether the folder holds the page and its field file and nothing else.
@@ -169,8 +167,9 @@ for which in "$page" "$page.fld"; do
     old_inode="$(stat -c %i "$which")"
     xdotool key alt+y
     replaced() { [ "$(stat -c %i "$which" 2>/dev/null)" != "$old_inode" ]; }
-    for _ in $(seq 1 $((timeout_s * 1000))); do
-        replaced && break
+    deadline=$((SECONDS + timeout_s))
+    until replaced; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$(basename "$which") was not replaced within ${timeout_s}s"
         sleep 0.001
     done
     kill_program

@@ -79,7 +79,8 @@ if [ ! -s "$work/dom.html" ]; then
     echo "note: start-up does not take the browser from the settings file yet;" \
         "choosing it through the file dialog"
     message="$(e2e_visible_window "$no_browser")"
-    xdotool windowfocus --sync "$message" key Return
+    focus_window "$message"
+    xdotool key Return
     answer_file_dialog 'Select Browser Path\.' "$wrapper"
     click "$window" 216 30
 fi

@@ -57,7 +57,7 @@ printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$source_page" 'File2='
 
 start_program
 main="$(wait_window 'KORVU 1\.0')"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
+focus_window "$main"
 
 # Open the big page from the recent files (answering No to the save prompt).
 click "$main" 90 76
@@ -65,18 +65,16 @@ wait_for sh -c '[ "$(xdotool search --onlyvisible --classname korvu 2>/dev/null 
     fail "the recent-files list did not open"
 xdotool key Home Return
 prompt="$(wait_window 'Do you wish to save \?')"
-xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+focus_window "$prompt"
 xdotool key alt+n
 wait_window_gone 'Do you wish to save \?'
 
 # Save it over the old page on the small file system.
 click "$main" 379 29
 dialog="$(wait_window 'Save Your Work\.')"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool type --delay 5 "$small/page.htm"
-xdotool key Return
-replace_asked() { [ "$(xdotool search --onlyvisible --name '^Save Your Work\.$' | wc -l)" -ge 2 ]; }
-wait_for replace_asked || fail "no question whether to replace the page"
+answer_file_dialog 'Save Your Work\.' "$small/page.htm"
+question="$(wait_other_window 'Save Your Work\.' "$dialog")"
+focus_window "$question"
 xdotool key alt+y
 
 message="$(wait_window 'File Not Saved')"
@@ -88,7 +86,7 @@ listing="$(ls -A "$small" | sort | tr '\n' ' ')"
 free_after="$(df -k --output=avail "$small" | tail -n1 | tr -d ' ')"
 [ "$free_after" = "$free_before" ] || fail "space still taken: ${free_before} KB free before, ${free_after} KB after"
 
-xdotool windowfocus --sync "$message" 2>/dev/null || true
+focus_window "$message"
 xdotool key Return
 wait_window_gone 'File Not Saved'
 kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended after the failed save"

@@ -20,7 +20,7 @@ mkdir -p "$pages"
 start_program_and_wait() {
     start_program
     main_window="$(wait_window 'KORVU 1\.0')"
-    xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+    focus_window "$main_window"
 }
 
 # Clicks at a point of the main window's client area.
@@ -61,7 +61,7 @@ stop_program
 start_program_and_wait
 click_main 271 29 # Open
 prompt="$(wait_window 'Do you wish to save \?')"
-xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+focus_window "$prompt"
 xdotool key alt+n
 wait_window_gone 'Do you wish to save \?'
 answer_file_dialog 'Open a pre-existing file\.' "$pages/page.htm"

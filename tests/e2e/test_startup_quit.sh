@@ -64,7 +64,7 @@ main="$(wait_window 'KORVU 1\.0')" || exit 1
 # 2. Quit: the Quit button (client 568,0 55x59), then Yes, the default button.
 click "$main" 595 29
 question="$(wait_window 'Are You Sure \?')" || exit 1
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key --clearmodifiers Return
 wait_program_end
 
