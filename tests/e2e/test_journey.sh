@@ -6,17 +6,27 @@
 #     and a background colour typed into the colour dialog, the Standard style,
 #     a heading picture with a sound chosen through the pictures-and-sounds
 #     dialog; it is saved through the save dialog;
-#  3. a Multi-Link page likewise, with the Modern style, a heading picture and
+#  3. a Columns page likewise: two columns of different lengths, a link of the
+#     type "file", a background colour chosen before the Classic style (kept in
+#     the field file, left out of the page), a heading picture with a sound;
+#  4. a Bulleted page: five paragraphs (one of two lines, one empty), a text
+#     colour with digits below 16, the Cool style, a picture with a sound;
+#  5. a Multi-Link page likewise, with the Modern style, a heading picture and
 #     two linked pictures (one with a destination, one with a sound);
-#  4. Quit (Yes) writes the settings file with all five sections;
-#  5. the settings file is given a browser stand-in; started again, the program
-#     lists both pages; each is opened from the list and saved under another
-#     name, which must give the same bytes again;
-#  6. New clears the Standard page, and Preview hands the empty page to the
-#     browser stand-in.
+#  6. Quit (Yes) writes the settings file with all five sections and the four
+#     pages, the newest first;
+#  7. the settings file is given a browser stand-in; started again, the program
+#     lists the four pages; the Bulleted page is opened from the list and saved
+#     over itself (replacing it), the Standard and the Multi-Link page are
+#     opened and saved under other names; each must give the same bytes again;
+#  8. New clears the Standard page, and Preview hands the empty page to the
+#     browser stand-in;
+#  9. Bundle writes the Bulleted page, its field file, its picture, its sound
+#     and the style image into a new directory in the home directory.
 # Every page and field file is compared byte for byte with the bytes written out
-# below. Screenshots: journey_standard.png, journey_multi.png,
-# journey_recent.png, journey_reopened.png, journey_new.png in $KORVU_ARTEFACTS.
+# below. Screenshots: journey_standard.png, journey_columns.png,
+# journey_bulleted.png, journey_multi.png, journey_recent.png,
+# journey_reopened.png, journey_new.png, journey_bundle.png in $KORVU_ARTEFACTS.
 set -uo pipefail
 
 timeout_s=30
@@ -30,13 +40,19 @@ make_program_dir "$program_dir"
 ini="$program_dir/Korvus.ini"
 pages="$work/pages"
 media="$work/media"
-mkdir -p "$pages" "$media"
+# A home directory of its own: the Bundle dialog offers it first and selects it.
+export HOME="$work/home"
+mkdir -p "$pages" "$media" "$HOME"
 cp "$program_dir/modern.gif" "$media/logo.gif"
 cp "$program_dir/cool.gif" "$media/head.gif"
 cp "$program_dir/classic.gif" "$media/one.gif"
 cp "$program_dir/modern.gif" "$media/three.gif"
 cp "$program_dir/Babe.wav" "$media/ding.wav"
 cp "$program_dir/Burp.wav" "$media/three.wav"
+cp "$program_dir/modern.gif" "$media/pillar.gif"
+cp "$program_dir/!suckcop.wav" "$media/chime.wav"
+cp "$program_dir/classic.gif" "$media/dot.gif"
+cp "$program_dir/Babe.wav" "$media/pop.wav"
 
 CRLF=$'\r\n'
 
@@ -55,6 +71,56 @@ printf '%s' "<HTML>$CRLF<HEAD>$CRLF<TITLE>Journey Standard</TITLE>$CRLF</HEAD>$C
 printf '%s\r\n' usual '*****' 'Journey Standard' '*****' 'First line' 'Second line' '*****' \
     Home '*****' example.org '*****' "$media/logo.gif" logo.gif "$media/ding.wav" ding.wav \
     1A2B3C C0FFEE ' 3943194' ' 15663040' 'http://' Standard >"$work/standard.fld"
+
+# The Columns page: Classic style (the background colour stays out of the page),
+# the picture's link around the centring, the heading after the picture, two
+# rows (the right cell of the second one empty), the link table with the "file"
+# link type (no prefix).
+printf '%s' "<HTML>$CRLF<HEAD>$CRLF<TITLE>Journey Columns</TITLE>$CRLF</HEAD>$CRLF" \
+    "<BODY BACKGROUND=\"classic.gif\" TEXT=\"#A0B0C0\" >$CRLF" \
+    "<A HREF=\"chime.wav\"><CENTER><IMG SRC=\"pillar.gif\" ALIGN=middle></A></CENTER>$CRLF" \
+    "<CENTER><H1>Journey Columns</H1></CENTER>$CRLF" \
+    "<CENTER><TABLE border=0><TD>Left one$CRLF</TD><TD COLSPAN=25></TD><TD>Right one$CRLF" \
+    "</TD><TR><TD>Left two$CRLF</TD><TD COLSPAN=25></TD><TD></TD><TR></TABLE><TABLE>" \
+    "<TD><A HREF=\"contact.htm\">Contact</A></TD><TR>$CRLF" \
+    "</TABLE></CENTER>$CRLF</BODY>$CRLF</HTML>" >"$work/columns.htm"
+# Its field file: five text fields, the slot, the colours (0xC0B0A0, 0x302010;
+# the background colour as chosen under the Standard style), "file", the style.
+printf '%s\r\n' columns '*****' 'Journey Columns' '*****' 'Left one' 'Left two' '*****' \
+    'Right one' '*****' Contact '*****' contact.htm '*****' \
+    "$media/pillar.gif" pillar.gif "$media/chime.wav" chime.wav \
+    A0B0C0 102030 ' 12628128' ' 3153936' file Classic >"$work/columns.fld"
+
+# The Bulleted page: Cool style, the picture cell (the link inside the
+# centring) beside paragraphs 1 and 2, the heading, paragraphs 3 to 5 (the empty
+# paragraph 4 without list tags), the link table. $1 is the heading.
+bulleted_page() {
+    printf '%s' "<HTML>$CRLF<HEAD>$CRLF<TITLE>$1</TITLE>$CRLF</HEAD>$CRLF" \
+        "<BODY BACKGROUND=\"cool.gif\" TEXT=\"#0A0B0C\" >$CRLF" \
+        "<CENTER><TABLE><TD>$CRLF" \
+        "<CENTER><A HREF=\"pop.wav\"><IMG SRC=\"dot.gif\" ALIGN=middle></A></CENTER>$CRLF" \
+        "</TD><TD><UL><LI ALIGN=\"LEFT\">Point one$CRLF<BR>still one$CRLF" \
+        "<BR></LI></UL><UL><LI ALIGN=\"LEFT\">Point two$CRLF" \
+        "<BR></LI></UL></TD><TR></TABLE></CENTER>$CRLF" \
+        "<CENTER><H1>$1</H1></CENTER>$CRLF" \
+        "<CENTER><TABLE><TD>$CRLF" \
+        "<UL><LI ALIGN=\"LEFT\">Point three$CRLF<BR></LI></UL>$CRLF" \
+        "<BR><UL><LI ALIGN=\"LEFT\">Point five$CRLF<BR></LI></UL></TD></TABLE></CENTER>$CRLF" \
+        "<CENTER><TABLE><TD><A HREF=\"http://example.org/mail\">Mail</A></TD><TR>$CRLF" \
+        "</TABLE></CENTER>$CRLF</BODY>$CRLF</HTML>"
+}
+bulleted_page 'Journey Bulleted' >"$work/bulleted.htm"
+# Bundled once it has been saved, whose field-file writer left the heading box
+# ending with CR LF: the title and the heading line then hold that CR LF.
+bulleted_page "Journey Bulleted$CRLF" >"$work/bundled.htm"
+# The Bulleted field file, the same both times: eight text fields (paragraph 4
+# one empty line), the slot, the colours (0x0C0B0A, 0xD0E0F0), the link type
+# and the style.
+printf '%s\r\n' bulleted '*****' 'Journey Bulleted' '*****' 'Point one' 'still one' '*****' \
+    'Point two' '*****' 'Point three' '*****' '' '*****' 'Point five' '*****' \
+    Mail '*****' example.org/mail '*****' \
+    "$media/dot.gif" dot.gif "$media/pop.wav" pop.wav \
+    0A0B0C F0E0D0 ' 789258' ' 13689072' 'http://' Cool >"$work/bulleted.fld"
 
 # The Multi-Link page: Modern style (the background colour stays out of the
 # page), the heading picture before the heading, one text row, the picture table
@@ -76,9 +142,10 @@ printf '%s\r\n' multi '*****' 'Journey Multi' '*****' 'Only line' '*****' exampl
     204060 FFEEDD ' 6307872' ' 14544639' 'http://' 'http://' 'http://' 'http://' Modern \
     >"$work/multi.fld"
 
-# The settings file after the first run: both pages, the newest first.
+# The settings file after the first run: the four pages, the newest first.
 printf '%s\r\n' '[Sounds]' 'TurnOff=0' '[OldFile]' "File1=$pages/multi.htm" \
-    "File2=$pages/standard.htm" 'File3=' 'File4=' '[Save]' 'SaveTemp=False' \
+    "File2=$pages/bulleted.htm" "File3=$pages/columns.htm" "File4=$pages/standard.htm" \
+    '[Save]' 'SaveTemp=False' \
     '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=0' >"$work/first.ini"
 
 # The Standard page after New: empty boxes, grey background, no text colour.
@@ -115,6 +182,21 @@ fill_slot() {
     fi
     click "$options" 340 212 # Finished
     wait_window_gone 'Options For Your Web Page Pictures:'
+}
+
+# Opens the link-type list at $1 $2 and chooses its row $3 (0 "http://", 1 "file").
+choose_link_type() {
+    local _ windows
+    windows="$(e2e_program_windows)"
+    list_open() { [ "$(e2e_program_windows)" -gt "$windows" ]; }
+    list_closed() { [ "$(e2e_program_windows)" -le "$windows" ]; }
+    click "$main" "$1" "$2"
+    # The list opens in a popup window of its own.
+    wait_for list_open || fail "the link-type list did not open"
+    xdotool key Home
+    for _ in $(seq 1 "$3"); do xdotool key Down; done
+    xdotool key Return
+    wait_for list_closed || fail "the link-type list did not close"
 }
 
 # Clicks into a text box and types; "\n" in the text presses Return.
@@ -205,7 +287,52 @@ cmp -s "$pages/logo.gif" "$media/logo.gif" || fail "the picture was not copied b
 cmp -s "$pages/ding.wav" "$media/ding.wav" || fail "the sound was not copied beside the page"
 import -window root "$artefacts/journey_standard.png" 2>/dev/null
 
-# ---------------------------------------------------------------- 3. Multi-Link page
+# ---------------------------------------------------------------- 3. Columns page
+click "$main" 110 186 # Formats: Columns
+type_into 440 143 'Journey Columns'
+type_into 340 260 'Left one\nLeft two'
+type_into 530 260 'Right one'
+type_into 255 396 'Contact'
+choose_link_type 368 397 1 # file
+type_into 510 396 'contact.htm'
+choose_colour 47 236 '#a0b0c0'  # Text Color
+choose_colour 132 236 '#102030' # Back Color, while the Columns style is still Standard
+click "$main" 30 142            # Style: Classic
+fill_slot 432 94 "$media/pillar.gif" "$media/chime.wav"
+save_as "$pages/columns.htm"
+wait_file "$pages/classic.gif"
+expect_bytes "$pages/columns.htm" "$work/columns.htm"
+expect_bytes "$pages/columns.htm.fld" "$work/columns.fld"
+for f in pillar.gif chime.wav; do
+    cmp -s "$pages/$f" "$media/$f" || fail "$f was not copied beside the page"
+done
+cmp -s "$pages/classic.gif" "$program_dir/classic.gif" || fail "the style's picture was not copied"
+import -window root "$artefacts/journey_columns.png" 2>/dev/null
+
+# ---------------------------------------------------------------- 4. Bulleted page
+click "$main" 30 204 # Formats: Bulleted
+type_into 420 192 'Journey Bulleted'
+type_into 490 88 'Point one\nstill one'
+type_into 490 145 'Point two'
+type_into 400 237 'Point three'
+type_into 400 341 'Point five' # paragraph 4 stays empty
+type_into 265 398 'Mail'
+type_into 510 398 'example.org/mail'
+choose_colour 47 236 '#0a0b0c'
+choose_colour 132 236 '#f0e0d0'
+click "$main" 108 142 # Style: Cool
+fill_slot 268 116 "$media/dot.gif" "$media/pop.wav"
+save_as "$pages/bulleted.htm"
+wait_file "$pages/cool.gif"
+expect_bytes "$pages/bulleted.htm" "$work/bulleted.htm"
+expect_bytes "$pages/bulleted.htm.fld" "$work/bulleted.fld"
+for f in dot.gif pop.wav; do
+    cmp -s "$pages/$f" "$media/$f" || fail "$f was not copied beside the page"
+done
+cmp -s "$pages/cool.gif" "$program_dir/cool.gif" || fail "the style's picture was not copied"
+import -window root "$artefacts/journey_bulleted.png" 2>/dev/null
+
+# ---------------------------------------------------------------- 5. Multi-Link page
 click "$main" 110 204 # Formats: Multi-Link
 type_into 420 137 'Journey Multi'
 type_into 420 220 'Only line'
@@ -226,7 +353,7 @@ done
 cmp -s "$pages/modern.gif" "$program_dir/modern.gif" || fail "the style's picture was not copied"
 import -window root "$artefacts/journey_multi.png" 2>/dev/null
 
-# ---------------------------------------------------------------- 4. Quit
+# ---------------------------------------------------------------- 6. Quit
 click "$main" 595 29
 question="$(wait_window 'Are You Sure \?')"
 focus_window "$question"
@@ -234,7 +361,7 @@ xdotool key --clearmodifiers Return
 wait_program_end
 expect_bytes "$ini" "$work/first.ini"
 
-# ---------------------------------------------------------------- 5. again: recent files
+# ---------------------------------------------------------------- 7. again: recent files
 # The browser stand-in records its arguments (their count, then each ended by NUL).
 browser="$work/browser"
 cat >"$browser" <<EOF
@@ -251,9 +378,35 @@ main="$(wait_window 'KORVU 1\.0')"
 wait_for splash_gone || fail "the splash stays with the main window"
 focus_window "$main"
 
-# The Standard page is the second row.
+# The list holds multi, bulleted, columns, standard. The Bulleted page, the
+# second row, is saved over itself: it stays in its row, so that the Standard
+# and the Multi-Link page are still listed for their turn. Opening reads neither
+# the page nor its sound and style image: the page and its field file are dated
+# back and the two copies removed, so the save has to write all four again.
+touch -d 2000-01-01 "$pages/bulleted.htm" "$pages/bulleted.htm.fld"
+rm "$pages/pop.wav" "$pages/cool.gif"
 import -window "$main" "$work/before.png"
 choose_recent 1 "$artefacts/journey_recent.png"
+answer_no_to_save_prompt
+wait_screen_changes "$work/before.png"
+click "$main" 379 29 # Save
+dialog="$(wait_window 'Save Your Work\.')"
+answer_file_dialog 'Save Your Work\.' "$pages/bulleted.htm"
+# The file exists: the dialog asks, in a second window of the same title.
+question="$(wait_other_window 'Save Your Work\.' "$dialog")"
+focus_window "$question"
+xdotool key alt+y
+wait_file "$pages/cool.gif"
+[ "$(find "$pages/bulleted.htm" "$pages/bulleted.htm.fld" -newermt 2001-01-01 | wc -l)" = 2 ] ||
+    fail "the Bulleted page and its field file were not written again"
+expect_bytes "$pages/bulleted.htm" "$work/bulleted.htm"
+expect_bytes "$pages/bulleted.htm.fld" "$work/bulleted.fld"
+cmp -s "$pages/pop.wav" "$media/pop.wav" || fail "pop.wav was not copied beside the page"
+cmp -s "$pages/cool.gif" "$program_dir/cool.gif" || fail "the style's picture was not copied"
+
+# The list holds bulleted, multi, columns, standard: the Standard page is the fourth row.
+import -window "$main" "$work/before.png"
+choose_recent 3
 answer_no_to_save_prompt
 wait_screen_changes "$work/before.png"
 save_as "$pages/standard-again.htm"
@@ -261,16 +414,17 @@ expect_bytes "$pages/standard-again.htm" "$work/standard.htm"
 expect_bytes "$pages/standard-again.htm.fld" "$work/standard.fld"
 import -window root "$artefacts/journey_reopened.png" 2>/dev/null
 
-# The list now holds standard-again, standard, multi: the Multi-Link page is the third row.
+# The list now holds standard-again, standard, bulleted, multi: the Multi-Link
+# page is the fourth row.
 import -window "$main" "$work/before.png"
-choose_recent 2
+choose_recent 3
 answer_no_to_save_prompt
 wait_screen_changes "$work/before.png"
 save_as "$pages/multi-again.htm"
 expect_bytes "$pages/multi-again.htm" "$work/multi.htm"
 expect_bytes "$pages/multi-again.htm.fld" "$work/multi.fld"
 
-# ---------------------------------------------------------------- 6. New, Preview
+# ---------------------------------------------------------------- 8. New, Preview
 click "$main" 28 186 # Formats: Standard
 click "$main" 325 29 # New
 answer_no_to_save_prompt
@@ -282,7 +436,33 @@ expected_args="$(printf '1\n%s\0' "$program_dir/temp/temp.htm" | od -An -c)"
     fail "the browser got other arguments: $(od -An -c <"$work/args")"
 expect_bytes "$program_dir/temp/temp.htm" "$work/empty.htm"
 
+# ---------------------------------------------------------------- 9. Bundle
+click "$main" 30 204 # Formats: Bulleted, the page saved over itself above
+click "$main" 433 29 # Bundle
+# The directory name box has the focus; Tab leads to the file name box.
+dialog="$(wait_window 'Bundle')"
+focus_window "$dialog"
+xdotool type --delay 5 "site"
+xdotool key Tab
+xdotool type --delay 5 "index.htm"
+click "$dialog" 397 218 # Finished
+# The dialog hides once the page and everything beside it has been written.
+wait_window_gone 'Bundle'
+import -window root "$artefacts/journey_bundle.png" 2>/dev/null
+site="$HOME/site"
+[ -d "$site" ] || fail "no directory $site: $(ls -la "$HOME")"
+expect_bytes "$site/index.htm" "$work/bundled.htm"
+expect_bytes "$site/index.htm.fld" "$work/bulleted.fld"
+for f in dot.gif pop.wav; do
+    cmp -s "$site/$f" "$media/$f" || fail "$f is not in the bundle"
+done
+cmp -s "$site/cool.gif" "$program_dir/cool.gif" || fail "cool.gif is not in the bundle"
+listing="$(cd "$site" && ls -A | tr '\n' ' ')"
+[ "$listing" = "cool.gif dot.gif index.htm index.htm.fld pop.wav " ] ||
+    fail "the new directory holds: $listing"
+
 kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended by itself"
-echo "journey: Standard and Multi-Link pages saved, reopened from the recent files and saved" \
-    "again with the same bytes; Korvus.ini as expected; New cleared; preview reached the browser"
+echo "journey: Standard, Columns, Bulleted and Multi-Link pages saved, reopened from the" \
+    "recent files and saved again with the same bytes; Korvus.ini as expected; New cleared;" \
+    "preview reached the browser; the Bulleted page bundled with its files"
 exit 0
