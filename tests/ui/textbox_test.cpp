@@ -1,3 +1,4 @@
+#include "platform/controls/displaytext.h"
 #include "platform/controls/textbox.h"
 #include "support/timing.h"
 
@@ -5,6 +6,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,40 @@ TEST(TextBox, LockedBoxTakesNoTyping) {
     box.setText("name");
     QTest::keyClicks(&box, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), "name");
+}
+
+// What a box shows of a long text once all of it is shown.
+QString shownInTheEnd(const std::string& text) {
+    TextBox box;
+    box.setScrollBars(3); // no wrapping: long lines are laid out quickly
+    box.setText(text);
+    QElapsedTimer overall;
+    overall.start();
+    while (box.isReadOnly() && overall.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(box.isReadOnly());
+    return box.document()->toRawText();
+}
+
+std::string repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes)
+        text += piece;
+    return text;
+}
+
+// A long text is shown in pieces; wherever a piece ends, it shows exactly as
+// the whole text does: no character and no line break is split.
+TEST(TextBox, LongTextsShowExactlyWhereverAPieceEnds) {
+    constexpr std::size_t kLong = 300 * 1024; // longer than one piece (256 KiB)
+    const std::string lineBreakAcrossAPiece =
+        std::string(256 * 1024 - 1, 'x') + "\r\n" + std::string(1000, 'y');
+    const std::string euros = repeated("\xE2\x82\xAC", kLong);
+    const std::string faces = "a" + repeated("\xF0\x9F\x98\x80", kLong);
+    const std::string strayBytes = repeated("\x80\xBF", kLong) + "a\xE2\x82";
+    for (const std::string* text : {&lineBreakAcrossAPiece, &euros, &faces, &strayBytes})
+        EXPECT_TRUE(shownInTheEnd(*text) == platform::toDisplayText(*text))
+            << "text of " << text->size() << " bytes";
 }
 
 // Ten megabytes set from code and read back, shown or not, within a second.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,8 +31,11 @@ class TextBox : public QPlainTextEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    std::string Text() const;
+    // The text, valid until the box changes. Copy it to keep it.
+    const std::string& Text() const;
     void setText(const std::string& text);
+    // The same, taking over the bytes instead of copying them (large texts).
+    void setText(std::string&& text);
 
     // 0x00BBGGRR
     void setForeColor(std::int32_t colour);
@@ -68,8 +72,11 @@ private:
     bool settingText_ = false;
     // A long text is shown piece by piece, between events, so that setting it
     // never blocks for long; the box takes no typing until all of it is shown.
-    QString toShow_;
-    qsizetype shown_ = 0;
+    // Each piece is converted for display when it is shown, straight from
+    // text_ (which cannot change meanwhile): the whole text is never held a
+    // second time in its displayed form. shown_ counts the bytes shown.
+    bool showing_ = false;
+    std::size_t shown_ = 0;
     bool locked_ = false;
     bool multiLine_ = true;
     int scrollBars_ = 0;
