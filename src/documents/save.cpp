@@ -145,9 +145,18 @@ void frmMain::SaveMultiFields() {
 void frmMain::saveFields(FieldFormat format) {
     const documents::FormatParts parts = documents::formatParts(*this, format);
 
-    std::vector<std::string> before;
-    for (const platform::TextBox* box : parts.boxes)
-        before.push_back(box->Text());
+    // One copy of each text, with room for the CR LF the writer may add, so
+    // that adding it never moves a large text to a larger buffer.
+    std::vector<std::string> boxes;
+    std::vector<std::size_t> sizesBefore;
+    for (const platform::TextBox* box : parts.boxes) {
+        const std::string& text = box->Text();
+        std::string copy;
+        copy.reserve(text.size() + 2);
+        copy.append(text);
+        boxes.push_back(std::move(copy));
+        sizesBefore.push_back(text.size());
+    }
     std::vector<documents::FieldValue> values;
     for (const documents::ValueBinding& value : parts.values) {
         if (value.number)
@@ -158,19 +167,19 @@ void frmMain::saveFields(FieldFormat format) {
             values.emplace_back(*value.text);
     }
 
-    std::vector<std::string> boxes = before;
-    std::string text;
-    documents::appendFieldFile(text, format, boxes, values);
-    StoreTextBox.Append(text);
+    documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values);
 
     const std::string path = documents::fieldFilePath(SaveFileName);
     std::string why;
     const bool written = StoreTextBox.SaveFile(path, &why);
 
+    // The writer only ever adds CR LF and the cut only ever takes two
+    // characters off, so a text that changed has changed its length: comparing
+    // lengths spares comparing large texts byte by byte.
     documents::cutSingleLineBoxes(format, boxes);
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i] != before[i])
-            parts.boxes[i]->setText(boxes[i]);
+        if (boxes[i].size() != sizesBefore[i])
+            parts.boxes[i]->setText(std::move(boxes[i]));
 
     if (!written)
         documents::showNotSaved(path, why,

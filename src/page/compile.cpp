@@ -1,22 +1,36 @@
 // The page generators of the four formats: each appends one page to StoreTextBox.
 //
 // The editor's texts and the format's members are copied into the plain page
-// structs, the page is generated from them, and the multi-line boxes that the
-// generator completed with CR LF get their new text back. A box is set again
-// only when the generator changed it, so a long text is not shown anew.
+// structs, the page is generated from them straight into StoreTextBox, and the
+// multi-line boxes that the generator completed with CR LF get their new text
+// back. A box is set again only when the generator changed it, so a long text
+// is not shown anew.
 #include "shell/frmmain.h"
 
 #include "page/core/generators.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace {
+
+// A copy of a text that the generator may complete with CR LF, with room for
+// it: completing a large text then never moves it to a larger buffer.
+std::string completable(const platform::TextBox* box) {
+    const std::string& text = box->Text();
+    std::string copy;
+    copy.reserve(text.size() + 2);
+    copy.append(text);
+    return copy;
+}
 
 // Puts a completed text back into its box. Completion only ever appends, so a
 // text of the same length is unchanged.
-void putBack(platform::TextBox* box, const std::string& before, const std::string& after) {
-    if (after.size() != before.size())
-        box->setText(after);
+void putBack(platform::TextBox* box, std::size_t sizeBefore, std::string& after) {
+    if (after.size() != sizeBefore)
+        box->setText(std::move(after));
 }
 
 } // namespace
@@ -24,7 +38,7 @@ void putBack(platform::TextBox* box, const std::string& before, const std::strin
 void frmMain::CompileUsualText() {
     page::StandardPage p{
         .heading = usualtxt[0]->Text(),
-        .mainText = usualtxt[1]->Text(),
+        .mainText = completable(usualtxt[1]),
         .linkText = usualtxt[2]->Text(),
         .linkDestination = usualtxt[3]->Text(),
         .linkType = UsualLinkCombo->Text(),
@@ -34,18 +48,16 @@ void frmMain::CompileUsualText() {
         .picName = UsualPicName,
         .soundName = UsualSoundName,
     };
-    const std::string mainText = p.mainText;
-    std::string page;
-    page::compileUsual(p, page);
-    StoreTextBox.Append(page);
-    putBack(usualtxt[1], mainText, p.mainText);
+    const std::size_t mainSize = p.mainText.size();
+    page::compileUsual(p, StoreTextBox.Buffer());
+    putBack(usualtxt[1], mainSize, p.mainText);
 }
 
 void frmMain::CompileColumnsText() {
     page::ColumnsPage p{
         .heading = coltxt[0]->Text(),
-        .leftColumn = coltxt[1]->Text(),
-        .rightColumn = coltxt[2]->Text(),
+        .leftColumn = completable(coltxt[1]),
+        .rightColumn = completable(coltxt[2]),
         .linkText = coltxt[3]->Text(),
         .linkDestination = coltxt[4]->Text(),
         .linkType = ColumnsLinkCombo->Text(),
@@ -55,20 +67,19 @@ void frmMain::CompileColumnsText() {
         .picName = ColumnsPicName,
         .soundName = ColumnsSoundName,
     };
-    const std::string left = p.leftColumn;
-    const std::string right = p.rightColumn;
-    std::string page;
-    page::compileColumns(p, page);
-    StoreTextBox.Append(page);
-    putBack(coltxt[1], left, p.leftColumn);
-    putBack(coltxt[2], right, p.rightColumn);
+    const std::size_t leftSize = p.leftColumn.size();
+    const std::size_t rightSize = p.rightColumn.size();
+    page::compileColumns(p, StoreTextBox.Buffer());
+    putBack(coltxt[1], leftSize, p.leftColumn);
+    putBack(coltxt[2], rightSize, p.rightColumn);
 }
 
 void frmMain::CompileBulletedText() {
     page::BulletedPage p{
         .heading = BulletedTxt[0]->Text(),
-        .paragraphs = {BulletedTxt[1]->Text(), BulletedTxt[2]->Text(), BulletedTxt[3]->Text(),
-                       BulletedTxt[4]->Text(), BulletedTxt[5]->Text()},
+        .paragraphs = {completable(BulletedTxt[1]), completable(BulletedTxt[2]),
+                       completable(BulletedTxt[3]), completable(BulletedTxt[4]),
+                       completable(BulletedTxt[5])},
         .linkText = BulletedTxt[6]->Text(),
         .linkDestination = BulletedTxt[7]->Text(),
         .linkType = BulletedLinkCombo->Text(),
@@ -78,18 +89,18 @@ void frmMain::CompileBulletedText() {
         .picName = BulletedPicName,
         .soundName = BulletedSoundName,
     };
-    const std::array<std::string, 5> paragraphs = p.paragraphs;
-    std::string page;
-    page::compileBulleted(p, page);
-    StoreTextBox.Append(page);
-    for (std::size_t k = 0; k < paragraphs.size(); ++k)
-        putBack(BulletedTxt[k + 1], paragraphs[k], p.paragraphs[k]);
+    std::array<std::size_t, 5> sizes{};
+    for (std::size_t k = 0; k < sizes.size(); ++k)
+        sizes[k] = p.paragraphs[k].size();
+    page::compileBulleted(p, StoreTextBox.Buffer());
+    for (std::size_t k = 0; k < sizes.size(); ++k)
+        putBack(BulletedTxt[k + 1], sizes[k], p.paragraphs[k]);
 }
 
 void frmMain::CompileMultiText() {
     page::MultiPage p{
         .heading = Multitxt[0]->Text(),
-        .mainText = Multitxt[1]->Text(),
+        .mainText = completable(Multitxt[1]),
         .linked = {{
             {Multitxt[2]->Text(), MultiLinkCombo1->Text(), MultiLink1PicName, MultiLink1SoundName},
             {Multitxt[3]->Text(), MultiLinkCombo2->Text(), MultiLink2PicName, MultiLink2SoundName},
@@ -102,9 +113,7 @@ void frmMain::CompileMultiText() {
         .picName = MultiPicName,
         .soundName = MultiSoundName,
     };
-    const std::string mainText = p.mainText;
-    std::string page;
-    page::compileMulti(p, page);
-    StoreTextBox.Append(page);
-    putBack(Multitxt[1], mainText, p.mainText);
+    const std::size_t mainSize = p.mainText.size();
+    page::compileMulti(p, StoreTextBox.Buffer());
+    putBack(Multitxt[1], mainSize, p.mainText);
 }
