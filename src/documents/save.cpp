@@ -145,18 +145,6 @@ void frmMain::SaveMultiFields() {
 void frmMain::saveFields(FieldFormat format) {
     const documents::FormatParts parts = documents::formatParts(*this, format);
 
-    // One copy of each text, with room for the CR LF the writer may add, so
-    // that adding it never moves a large text to a larger buffer.
-    std::vector<std::string> boxes;
-    std::vector<std::size_t> sizesBefore;
-    for (const platform::TextBox* box : parts.boxes) {
-        const std::string& text = box->Text();
-        std::string copy;
-        copy.reserve(text.size() + 2);
-        copy.append(text);
-        boxes.push_back(std::move(copy));
-        sizesBefore.push_back(text.size());
-    }
     std::vector<documents::FieldValue> values;
     for (const documents::ValueBinding& value : parts.values) {
         if (value.number)
@@ -167,19 +155,19 @@ void frmMain::saveFields(FieldFormat format) {
             values.emplace_back(*value.text);
     }
 
-    documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values);
-
     const std::string path = documents::fieldFilePath(SaveFileName);
     std::string why;
-    const bool written = StoreTextBox.SaveFile(path, &why);
-
-    // The writer only ever adds CR LF and the cut only ever takes two
-    // characters off, so a text that changed has changed its length: comparing
-    // lengths spares comparing large texts byte by byte.
-    documents::cutSingleLineBoxes(format, boxes);
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].size() != sizesBefore[i])
-            parts.boxes[i]->setText(std::move(boxes[i]));
+    bool written = false;
+    {
+        // The texts are lent by their boxes rather than copied (they may be
+        // very large); the boxes get them back, changed or not, when the
+        // loan ends, before anything else can reach them.
+        std::vector<std::string> boxes(parts.boxes.size());
+        const platform::TextBox::Loan loan(parts.boxes, boxes);
+        documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values);
+        written = StoreTextBox.SaveFile(path, &why);
+        documents::cutSingleLineBoxes(format, boxes);
+    }
 
     if (!written)
         documents::showNotSaved(path, why,

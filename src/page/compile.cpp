@@ -3,42 +3,23 @@
 // The editor's texts and the format's members are copied into the plain page
 // structs, the page is generated from them straight into StoreTextBox, and the
 // multi-line boxes that the generator completed with CR LF get their new text
-// back. A box is set again only when the generator changed it, so a long text
-// is not shown anew.
+// back. The multi-line texts, which may be very large, are lent by their boxes
+// instead of copied; a box is set again only when the generator changed its
+// text, so a long text is not shown anew.
 #include "shell/frmmain.h"
 
 #include "page/core/generators.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
 
-#include <cstddef>
-#include <utility>
+#include <span>
 
-namespace {
-
-// A copy of a text that the generator may complete with CR LF, with room for
-// it: completing a large text then never moves it to a larger buffer.
-std::string completable(const platform::TextBox* box) {
-    const std::string& text = box->Text();
-    std::string copy;
-    copy.reserve(text.size() + 2);
-    copy.append(text);
-    return copy;
-}
-
-// Puts a completed text back into its box. Completion only ever appends, so a
-// text of the same length is unchanged.
-void putBack(platform::TextBox* box, std::size_t sizeBefore, std::string& after) {
-    if (after.size() != sizeBefore)
-        box->setText(std::move(after));
-}
-
-} // namespace
+using platform::TextBox;
 
 void frmMain::CompileUsualText() {
     page::StandardPage p{
         .heading = usualtxt[0]->Text(),
-        .mainText = completable(usualtxt[1]),
+        .mainText = {}, // lent below
         .linkText = usualtxt[2]->Text(),
         .linkDestination = usualtxt[3]->Text(),
         .linkType = UsualLinkCombo->Text(),
@@ -48,16 +29,15 @@ void frmMain::CompileUsualText() {
         .picName = UsualPicName,
         .soundName = UsualSoundName,
     };
-    const std::size_t mainSize = p.mainText.size();
+    const TextBox::Loan mainText(usualtxt[1], p.mainText);
     page::compileUsual(p, StoreTextBox.Buffer());
-    putBack(usualtxt[1], mainSize, p.mainText);
 }
 
 void frmMain::CompileColumnsText() {
     page::ColumnsPage p{
         .heading = coltxt[0]->Text(),
-        .leftColumn = completable(coltxt[1]),
-        .rightColumn = completable(coltxt[2]),
+        .leftColumn = {}, // lent below
+        .rightColumn = {},
         .linkText = coltxt[3]->Text(),
         .linkDestination = coltxt[4]->Text(),
         .linkType = ColumnsLinkCombo->Text(),
@@ -67,19 +47,15 @@ void frmMain::CompileColumnsText() {
         .picName = ColumnsPicName,
         .soundName = ColumnsSoundName,
     };
-    const std::size_t leftSize = p.leftColumn.size();
-    const std::size_t rightSize = p.rightColumn.size();
+    const TextBox::Loan left(coltxt[1], p.leftColumn);
+    const TextBox::Loan right(coltxt[2], p.rightColumn);
     page::compileColumns(p, StoreTextBox.Buffer());
-    putBack(coltxt[1], leftSize, p.leftColumn);
-    putBack(coltxt[2], rightSize, p.rightColumn);
 }
 
 void frmMain::CompileBulletedText() {
     page::BulletedPage p{
         .heading = BulletedTxt[0]->Text(),
-        .paragraphs = {completable(BulletedTxt[1]), completable(BulletedTxt[2]),
-                       completable(BulletedTxt[3]), completable(BulletedTxt[4]),
-                       completable(BulletedTxt[5])},
+        .paragraphs = {}, // lent below
         .linkText = BulletedTxt[6]->Text(),
         .linkDestination = BulletedTxt[7]->Text(),
         .linkType = BulletedLinkCombo->Text(),
@@ -89,18 +65,15 @@ void frmMain::CompileBulletedText() {
         .picName = BulletedPicName,
         .soundName = BulletedSoundName,
     };
-    std::array<std::size_t, 5> sizes{};
-    for (std::size_t k = 0; k < sizes.size(); ++k)
-        sizes[k] = p.paragraphs[k].size();
+    const std::span<TextBox* const> boxes = std::span(BulletedTxt).subspan(1, p.paragraphs.size());
+    const TextBox::Loan paragraphs(boxes, p.paragraphs);
     page::compileBulleted(p, StoreTextBox.Buffer());
-    for (std::size_t k = 0; k < sizes.size(); ++k)
-        putBack(BulletedTxt[k + 1], sizes[k], p.paragraphs[k]);
 }
 
 void frmMain::CompileMultiText() {
     page::MultiPage p{
         .heading = Multitxt[0]->Text(),
-        .mainText = completable(Multitxt[1]),
+        .mainText = {}, // lent below
         .linked = {{
             {Multitxt[2]->Text(), MultiLinkCombo1->Text(), MultiLink1PicName, MultiLink1SoundName},
             {Multitxt[3]->Text(), MultiLinkCombo2->Text(), MultiLink2PicName, MultiLink2SoundName},
@@ -113,7 +86,6 @@ void frmMain::CompileMultiText() {
         .picName = MultiPicName,
         .soundName = MultiSoundName,
     };
-    const std::size_t mainSize = p.mainText.size();
+    const TextBox::Loan mainText(Multitxt[1], p.mainText);
     page::compileMulti(p, StoreTextBox.Buffer());
-    putBack(Multitxt[1], mainSize, p.mainText);
 }

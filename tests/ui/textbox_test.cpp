@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -130,6 +131,31 @@ TEST(TextBox, LockedBoxTakesNoTyping) {
     box.setText("name");
     QTest::keyClicks(&box, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), "name");
+}
+
+// A loan hands over the texts as they stand (typing included) and gives them
+// back; a text that came back longer is shown as it now is.
+TEST(TextBox, LentTextsComeBackAndAChangedOneIsShown) {
+    TextBox typed;
+    TextBox changed;
+    typed.setText("one");
+    typed.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&typed, QStringLiteral("!"));
+    changed.setText("two");
+    {
+        std::array<TextBox*, 2> boxes{&typed, &changed};
+        std::array<std::string, 2> borrowed;
+        const TextBox::Loan loan(boxes, borrowed);
+        EXPECT_EQ(borrowed[0], "one!");
+        EXPECT_EQ(borrowed[1], "two");
+        borrowed[1] += "\r\n";
+    }
+    EXPECT_EQ(typed.Text(), "one!");
+    EXPECT_EQ(changed.Text(), "two\r\n");
+    EXPECT_EQ(changed.document()->toRawText(), platform::toDisplayText("two\r\n"));
+    typed.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&typed, QStringLiteral("?"));
+    EXPECT_EQ(typed.Text(), "one!?");
 }
 
 // What a box shows of a long text once all of it is shown.

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -82,6 +83,33 @@ void TextBox::setText(std::string&& text) {
     if (showing_)
         QTimer::singleShot(0, this, &TextBox::showMore);
     setReadOnly(locked_ || showing_);
+}
+
+TextBox::Loan::Loan(TextBox* box, std::string& borrower)
+    : Loan(std::span<TextBox* const>(&box, 1), std::span<std::string>(&borrower, 1)) {}
+
+TextBox::Loan::Loan(std::span<TextBox* const> boxes, std::span<std::string> borrowers) {
+    const std::size_t count = std::min(boxes.size(), borrowers.size());
+    lent_.reserve(count);
+    // Every text is brought up to date first (that may allocate); handing
+    // them over then cannot fail half-way.
+    for (std::size_t i = 0; i < count; ++i)
+        boxes[i]->Text();
+    for (std::size_t i = 0; i < count; ++i) {
+        TextBox* box = boxes[i];
+        borrowers[i] = std::move(box->text_);
+        box->text_.clear();
+        lent_.push_back(Lent{box, &borrowers[i], borrowers[i].size()});
+    }
+}
+
+TextBox::Loan::~Loan() {
+    for (const Lent& lent : lent_) {
+        if (lent.borrower->size() == lent.size)
+            lent.box->text_ = std::move(*lent.borrower);
+        else
+            lent.box->setText(std::move(*lent.borrower));
+    }
 }
 
 void TextBox::showMore() {

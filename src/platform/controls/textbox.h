@@ -14,7 +14,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -36,6 +38,29 @@ public:
     void setText(const std::string& text);
     // The same, taking over the bytes instead of copying them (large texts).
     void setText(std::string&& text);
+
+    // Lends the texts of boxes to borrowers (one each, in order) without
+    // copying them, and takes them back when the loan ends. A borrower may
+    // change a text only by adding or taking off a CR LF at its end: a text
+    // that comes back with another length is shown anew, one of the same
+    // length is taken back as it is. The boxes read as empty meanwhile, so
+    // nothing else may use them while the loan lasts.
+    class Loan {
+    public:
+        Loan(TextBox* box, std::string& borrower);
+        Loan(std::span<TextBox* const> boxes, std::span<std::string> borrowers);
+        ~Loan();
+        Loan(const Loan&) = delete;
+        Loan& operator=(const Loan&) = delete;
+
+    private:
+        struct Lent {
+            TextBox* box;
+            std::string* borrower;
+            std::size_t size;
+        };
+        std::vector<Lent> lent_;
+    };
 
     // 0x00BBGGRR
     void setForeColor(std::int32_t colour);
