@@ -1,4 +1,8 @@
-#include "platform/sounds.h"
+// The sound layer itself: wave files played with QSoundEffect. It is built as a
+// module of its own, which the program loads when it first needs a sound
+// (platform/sounds.h), so that Qt Multimedia and the sound system's libraries
+// are not loaded at start-up.
+#include "platform/services.h"
 
 #include <QAudioDevice>
 #include <QFile>
@@ -50,10 +54,19 @@ private:
     std::string path_;
 };
 
+class EffectSounds : public Sounds {
+public:
+    std::unique_ptr<SoundChannel> makeChannel() override {
+        return std::make_unique<EffectChannel>();
+    }
+};
+
 } // namespace
 
-std::unique_ptr<SoundChannel> QtSounds::makeChannel() {
-    return std::make_unique<EffectChannel>();
-}
-
 } // namespace platform
+
+// What the program looks up in the module: the one sound layer it holds.
+extern "C" __attribute__((visibility("default"))) platform::Sounds* korvu_sounds() {
+    static platform::EffectSounds sounds;
+    return &sounds;
+}
