@@ -20,8 +20,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using documents::FieldFormat;
@@ -204,19 +206,23 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
         showReadFailure("File too large");
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // Read into a std::string of the file's size in one go, so that a large
+    // file lands in one large block instead of a buffer grown step by step.
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    const qint64 got = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(got, 0)));
+    const QByteArray rest = file.readAll(); // what was added meanwhile, if anything
+    bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
     file.close();
 
     std::vector<std::string> current;
     for (const platform::TextBox* box : parts.boxes)
         current.push_back(box->Text());
-    const documents::FieldReadResult read = documents::parseFieldFile(
-        format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        current);
+    documents::FieldReadResult read = documents::parseFieldFile(format, bytes, current);
 
     for (std::size_t i = 0; i < read.boxesReached; ++i)
         if (read.boxes[i] != current[i])
-            parts.boxes[i]->setText(read.boxes[i]);
+            parts.boxes[i]->setText(std::move(read.boxes[i]));
     for (std::size_t i = 0; i < read.values.size(); ++i) {
         const documents::ValueBinding& value = parts.values[i];
         if (value.text)

@@ -145,9 +145,6 @@ void frmMain::SaveMultiFields() {
 void frmMain::saveFields(FieldFormat format) {
     const documents::FormatParts parts = documents::formatParts(*this, format);
 
-    std::vector<std::string> before;
-    for (const platform::TextBox* box : parts.boxes)
-        before.push_back(box->Text());
     std::vector<documents::FieldValue> values;
     for (const documents::ValueBinding& value : parts.values) {
         if (value.number)
@@ -158,19 +155,19 @@ void frmMain::saveFields(FieldFormat format) {
             values.emplace_back(*value.text);
     }
 
-    std::vector<std::string> boxes = before;
-    std::string text;
-    documents::appendFieldFile(text, format, boxes, values);
-    StoreTextBox.Append(text);
-
     const std::string path = documents::fieldFilePath(SaveFileName);
     std::string why;
-    const bool written = StoreTextBox.SaveFile(path, &why);
-
-    documents::cutSingleLineBoxes(format, boxes);
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i] != before[i])
-            parts.boxes[i]->setText(boxes[i]);
+    bool written = false;
+    {
+        // The texts are lent by their boxes rather than copied (they may be
+        // very large); the boxes get them back, changed or not, when the
+        // loan ends, before anything else can reach them.
+        std::vector<std::string> boxes(parts.boxes.size());
+        const platform::TextBox::Loan loan(parts.boxes, boxes);
+        documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values);
+        written = StoreTextBox.SaveFile(path, &why);
+        documents::cutSingleLineBoxes(format, boxes);
+    }
 
     if (!written)
         documents::showNotSaved(path, why,

@@ -7,6 +7,7 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picturebox.h"
+#include "platform/pictures.h"
 #include "shell/startup.h"
 #include "ui_ombrix.h"
 
@@ -29,6 +30,7 @@ Ombrix::Ombrix(QWidget* parent)
       yield_([](int, int) { QCoreApplication::processEvents(); }) {
     platform::useFontStandIns();
     ui_->setupUi(this);
+    setWindowIcon(platform::programIcon());
     // A fixed single border with a close box; shown over the main window.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

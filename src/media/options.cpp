@@ -5,6 +5,7 @@
 #include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
+#include "platform/pictures.h"
 #include "shell/frmmain.h"
 #include "ui_options.h"
 
@@ -18,6 +19,7 @@
 Options::Options(frmMain* main) : QDialog(main), main_(main), ui_(std::make_unique<Ui::Options>()) {
     platform::useFontStandIns();
     ui_->setupUi(this);
+    setWindowIcon(platform::programIcon());
     // A fixed single border: a title bar with a close box, no resizing.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -1,30 +1,25 @@
 // The page generators of the four formats: each appends one page to StoreTextBox.
 //
 // The editor's texts and the format's members are copied into the plain page
-// structs, the page is generated from them, and the multi-line boxes that the
-// generator completed with CR LF get their new text back. A box is set again
-// only when the generator changed it, so a long text is not shown anew.
+// structs, the page is generated from them straight into StoreTextBox, and the
+// multi-line boxes that the generator completed with CR LF get their new text
+// back. The multi-line texts, which may be very large, are lent by their boxes
+// instead of copied; a box is set again only when the generator changed its
+// text, so a long text is not shown anew.
 #include "shell/frmmain.h"
 
 #include "page/core/generators.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
 
-namespace {
+#include <span>
 
-// Puts a completed text back into its box. Completion only ever appends, so a
-// text of the same length is unchanged.
-void putBack(platform::TextBox* box, const std::string& before, const std::string& after) {
-    if (after.size() != before.size())
-        box->setText(after);
-}
-
-} // namespace
+using platform::TextBox;
 
 void frmMain::CompileUsualText() {
     page::StandardPage p{
         .heading = usualtxt[0]->Text(),
-        .mainText = usualtxt[1]->Text(),
+        .mainText = {}, // lent below
         .linkText = usualtxt[2]->Text(),
         .linkDestination = usualtxt[3]->Text(),
         .linkType = UsualLinkCombo->Text(),
@@ -34,18 +29,15 @@ void frmMain::CompileUsualText() {
         .picName = UsualPicName,
         .soundName = UsualSoundName,
     };
-    const std::string mainText = p.mainText;
-    std::string page;
-    page::compileUsual(p, page);
-    StoreTextBox.Append(page);
-    putBack(usualtxt[1], mainText, p.mainText);
+    const TextBox::Loan mainText(usualtxt[1], p.mainText);
+    page::compileUsual(p, StoreTextBox.Buffer());
 }
 
 void frmMain::CompileColumnsText() {
     page::ColumnsPage p{
         .heading = coltxt[0]->Text(),
-        .leftColumn = coltxt[1]->Text(),
-        .rightColumn = coltxt[2]->Text(),
+        .leftColumn = {}, // lent below
+        .rightColumn = {},
         .linkText = coltxt[3]->Text(),
         .linkDestination = coltxt[4]->Text(),
         .linkType = ColumnsLinkCombo->Text(),
@@ -55,20 +47,15 @@ void frmMain::CompileColumnsText() {
         .picName = ColumnsPicName,
         .soundName = ColumnsSoundName,
     };
-    const std::string left = p.leftColumn;
-    const std::string right = p.rightColumn;
-    std::string page;
-    page::compileColumns(p, page);
-    StoreTextBox.Append(page);
-    putBack(coltxt[1], left, p.leftColumn);
-    putBack(coltxt[2], right, p.rightColumn);
+    const TextBox::Loan left(coltxt[1], p.leftColumn);
+    const TextBox::Loan right(coltxt[2], p.rightColumn);
+    page::compileColumns(p, StoreTextBox.Buffer());
 }
 
 void frmMain::CompileBulletedText() {
     page::BulletedPage p{
         .heading = BulletedTxt[0]->Text(),
-        .paragraphs = {BulletedTxt[1]->Text(), BulletedTxt[2]->Text(), BulletedTxt[3]->Text(),
-                       BulletedTxt[4]->Text(), BulletedTxt[5]->Text()},
+        .paragraphs = {}, // lent below
         .linkText = BulletedTxt[6]->Text(),
         .linkDestination = BulletedTxt[7]->Text(),
         .linkType = BulletedLinkCombo->Text(),
@@ -78,18 +65,15 @@ void frmMain::CompileBulletedText() {
         .picName = BulletedPicName,
         .soundName = BulletedSoundName,
     };
-    const std::array<std::string, 5> paragraphs = p.paragraphs;
-    std::string page;
-    page::compileBulleted(p, page);
-    StoreTextBox.Append(page);
-    for (std::size_t k = 0; k < paragraphs.size(); ++k)
-        putBack(BulletedTxt[k + 1], paragraphs[k], p.paragraphs[k]);
+    const std::span<TextBox* const> boxes = std::span(BulletedTxt).subspan(1, p.paragraphs.size());
+    const TextBox::Loan paragraphs(boxes, p.paragraphs);
+    page::compileBulleted(p, StoreTextBox.Buffer());
 }
 
 void frmMain::CompileMultiText() {
     page::MultiPage p{
         .heading = Multitxt[0]->Text(),
-        .mainText = Multitxt[1]->Text(),
+        .mainText = {}, // lent below
         .linked = {{
             {Multitxt[2]->Text(), MultiLinkCombo1->Text(), MultiLink1PicName, MultiLink1SoundName},
             {Multitxt[3]->Text(), MultiLinkCombo2->Text(), MultiLink2PicName, MultiLink2SoundName},
@@ -102,9 +86,6 @@ void frmMain::CompileMultiText() {
         .picName = MultiPicName,
         .soundName = MultiSoundName,
     };
-    const std::string mainText = p.mainText;
-    std::string page;
-    page::compileMulti(p, page);
-    StoreTextBox.Append(page);
-    putBack(Multitxt[1], mainText, p.mainText);
+    const TextBox::Loan mainText(Multitxt[1], p.mainText);
+    page::compileMulti(p, StoreTextBox.Buffer());
 }

@@ -1,5 +1,7 @@
 #include "page/store.h"
 
+#include "platform/pictures.h"
+
 #include <QString>
 
 store& store::instance() {
@@ -13,8 +15,8 @@ QPixmap store::picture(const std::string& name) {
         return found->second;
     QPixmap picture;
     if (name != "blank" && name != "temp")
-        picture = QPixmap(QStringLiteral(":/pictures/") + QString::fromStdString(name) +
-                          QStringLiteral(".png"));
+        picture = platform::readPicture(QStringLiteral(":/pictures/") +
+                                        QString::fromStdString(name) + QStringLiteral(".png"));
     pictures_[name] = picture;
     return picture;
 }

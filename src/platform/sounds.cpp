@@ -1,59 +1,58 @@
 #include "platform/sounds.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QStringList>
 
 namespace platform {
 
 namespace {
 
-class EffectChannel : public SoundChannel {
+// What a channel does without the module: every command fails silently.
+class SilentChannel : public SoundChannel {
 public:
-    ~EffectChannel() override { close(); }
-
-    bool open(const std::string& path, const std::string&) override {
-        if (effect_ && path == path_)
-            return true;
-        close();
-        const QString file = QFile::decodeName(path.c_str());
-        if (path.empty() || !QFileInfo(file).isFile())
-            return false;
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return false;
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-        path_ = path;
-        return true;
-    }
-
-    bool play() override {
-        if (!effect_ || effect_->status() == QSoundEffect::Error)
-            return false;
-        if (!effect_->isPlaying())
-            effect_->play();
-        return true;
-    }
-
-    void close() override {
-        if (effect_)
-            effect_->stop();
-        effect_.reset();
-        path_.clear();
-    }
-
-private:
-    std::unique_ptr<QSoundEffect> effect_;
-    std::string path_;
+    bool open(const std::string&, const std::string&) override { return false; }
+    bool play() override { return false; }
+    void close() override {}
 };
+
+std::string& moduleDirectory() {
+    static std::string directory;
+    return directory;
+}
+
+// The module's sound layer, loaded on first use and kept for the rest of the
+// program; null when the module cannot be loaded.
+Sounds* moduleSounds() {
+    static Sounds* const sounds = []() -> Sounds* {
+        QStringList places;
+        if (QCoreApplication::instance())
+            places << QCoreApplication::applicationDirPath();
+        if (!moduleDirectory().empty())
+            places << QFile::decodeName(moduleDirectory().c_str());
+        for (const QString& place : places) {
+            QLibrary module(QDir(place).filePath(QStringLiteral("korvu_sounds.so")));
+            using Make = Sounds* (*)();
+            if (const auto make = reinterpret_cast<Make>(module.resolve("korvu_sounds")))
+                return make();
+        }
+        return nullptr;
+    }();
+    return sounds;
+}
 
 } // namespace
 
 std::unique_ptr<SoundChannel> QtSounds::makeChannel() {
-    return std::make_unique<EffectChannel>();
+    if (Sounds* sounds = moduleSounds())
+        return sounds->makeChannel();
+    return std::make_unique<SilentChannel>();
+}
+
+void QtSounds::setModuleDirectory(const std::string& directory) {
+    moduleDirectory() = directory;
 }
 
 } // namespace platform

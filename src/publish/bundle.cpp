@@ -9,6 +9,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/files.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "publish/core/paths.h"
 #include "shell/frmmain.h"
@@ -32,6 +33,7 @@ void showMessage(const std::string& text, int style, const std::string& title) {
 Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_unique<Ui::Bundle>()) {
     platform::useFontStandIns();
     ui_->setupUi(this);
+    setWindowIcon(platform::programIcon());
     // A fixed single border with a close box and nothing else.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -11,6 +11,7 @@
 #include "platform/controls/picturebox.h"
 #include "platform/controls/picturebutton.h"
 #include "platform/controls/textbox.h"
+#include "platform/pictures.h"
 #include "shell/help.h"
 #include "ui_frmmain.h"
 
@@ -21,6 +22,7 @@
 frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMain>()) {
     platform::useFontStandIns();
     ui_->setupUi(this);
+    setWindowIcon(platform::programIcon());
     // A fixed single border: no maximise box, no resizing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -9,6 +9,7 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
+#include "platform/pictures.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
 #include "shell/help.h"
@@ -23,6 +24,7 @@
 OptionsB::OptionsB(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::OptionsB>()) {
     platform::useFontStandIns();
     ui_->setupUi(this);
+    setWindowIcon(platform::programIcon());
     // A fixed single border with a close box and nothing else.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -4,6 +4,7 @@
 #include "platform/controls/fonts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picturebox.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
@@ -33,6 +34,7 @@ double now() {
 Splash::Splash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Splash>()) {
     platform::useFontStandIns();
     ui_->setupUi(this);
+    setWindowIcon(platform::programIcon());
     // No caption and no control box: no title bar at all.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     PicView = ui_->PicView;

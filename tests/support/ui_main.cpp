@@ -1,4 +1,7 @@
-// Runs the window tests inside a QApplication on Qt's offscreen platform.
+// Runs the window tests inside a QApplication on Qt's offscreen platform, with
+// the sound module of the program directory.
+#include "platform/sounds.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::QtSounds::setModuleDirectory(KORVU_PROGRAM_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

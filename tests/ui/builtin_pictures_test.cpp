@@ -1,8 +1,11 @@
 // The built-in pictures compiled into the program, and the data files of the program
 // directory: the style backgrounds, the sound effects and the help file.
+#include "platform/pictures.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QString>
 #include <QTransform>
 
@@ -68,6 +71,18 @@ TEST(BuiltinPictures, EveryPictureLoadsWithItsSize) {
         EXPECT_EQ(image.width(), p.width) << p.name;
         EXPECT_EQ(image.height(), p.height) << p.name;
     }
+}
+
+// The program reads them as PNG without letting Qt guess: the same pictures.
+TEST(BuiltinPictures, ReadAsPngTheyAreTheSamePictures) {
+    for (const PictureSize& p : kPictures) {
+        const QString path =
+            QStringLiteral(":/pictures/") + QString::fromUtf8(p.name) + QStringLiteral(".png");
+        const QPixmap read = platform::readPicture(path);
+        ASSERT_FALSE(read.isNull()) << p.name;
+        EXPECT_EQ(read.toImage(), QPixmap(path).toImage()) << p.name;
+    }
+    EXPECT_FALSE(platform::programIcon().isNull());
 }
 
 TEST(BuiltinPictures, PlaceholdersAndHighlightsAreDifferentDrawingsOnMidGrey) {

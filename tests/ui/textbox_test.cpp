@@ -1,3 +1,4 @@
+#include "platform/controls/displaytext.h"
 #include "platform/controls/textbox.h"
 #include "support/timing.h"
 
@@ -5,12 +6,14 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -128,6 +131,65 @@ TEST(TextBox, LockedBoxTakesNoTyping) {
     box.setText("name");
     QTest::keyClicks(&box, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), "name");
+}
+
+// A loan hands over the texts as they stand (typing included) and gives them
+// back; a text that came back longer is shown as it now is.
+TEST(TextBox, LentTextsComeBackAndAChangedOneIsShown) {
+    TextBox typed;
+    TextBox changed;
+    typed.setText("one");
+    typed.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&typed, QStringLiteral("!"));
+    changed.setText("two");
+    {
+        std::array<TextBox*, 2> boxes{&typed, &changed};
+        std::array<std::string, 2> borrowed;
+        const TextBox::Loan loan(boxes, borrowed);
+        EXPECT_EQ(borrowed[0], "one!");
+        EXPECT_EQ(borrowed[1], "two");
+        borrowed[1] += "\r\n";
+    }
+    EXPECT_EQ(typed.Text(), "one!");
+    EXPECT_EQ(changed.Text(), "two\r\n");
+    EXPECT_EQ(changed.document()->toRawText(), platform::toDisplayText("two\r\n"));
+    typed.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&typed, QStringLiteral("?"));
+    EXPECT_EQ(typed.Text(), "one!?");
+}
+
+// What a box shows of a long text once all of it is shown.
+QString shownInTheEnd(const std::string& text) {
+    TextBox box;
+    box.setScrollBars(3); // no wrapping: long lines are laid out quickly
+    box.setText(text);
+    QElapsedTimer overall;
+    overall.start();
+    while (box.isReadOnly() && overall.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(box.isReadOnly());
+    return box.document()->toRawText();
+}
+
+std::string repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes)
+        text += piece;
+    return text;
+}
+
+// A long text is shown in pieces; wherever a piece ends, it shows exactly as
+// the whole text does: no character and no line break is split.
+TEST(TextBox, LongTextsShowExactlyWhereverAPieceEnds) {
+    constexpr std::size_t kLong = 300 * 1024; // longer than one piece (256 KiB)
+    const std::string lineBreakAcrossAPiece =
+        std::string(256 * 1024 - 1, 'x') + "\r\n" + std::string(1000, 'y');
+    const std::string euros = repeated("\xE2\x82\xAC", kLong);
+    const std::string faces = "a" + repeated("\xF0\x9F\x98\x80", kLong);
+    const std::string strayBytes = repeated("\x80\xBF", kLong) + "a\xE2\x82";
+    for (const std::string* text : {&lineBreakAcrossAPiece, &euros, &faces, &strayBytes})
+        EXPECT_TRUE(shownInTheEnd(*text) == platform::toDisplayText(*text))
+            << "text of " << text->size() << " bytes";
 }
 
 // Ten megabytes set from code and read back, shown or not, within a second.

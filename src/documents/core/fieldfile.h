@@ -14,7 +14,8 @@
 // comes back.
 //
 // Writing (window code, per format):
-//   1. copy the box texts into a vector, empty the page buffer;
+//   1. put the box texts into a vector (copied, or lent by the boxes), empty
+//      the page buffer;
 //   2. appendFieldFile(buffer, format, boxes, values); set the boxes back
 //      (boxes that did not end with CR LF now do, and keep it);
 //   3. save the buffer to fieldFilePath(page path), errors ignored;

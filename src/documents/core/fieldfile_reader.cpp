@@ -32,6 +32,19 @@ bool isLinkTypeItem(std::string_view line, std::span<const std::string_view> ite
     return std::find(items.begin(), items.end(), line) != items.end();
 }
 
+// The bytes that the field at the reader's position adds to its box: its lines
+// and a CR LF before each. The reader itself does not move.
+std::size_t fieldSize(LineReader in) {
+    std::size_t size = 0;
+    while (!in.atEnd()) {
+        const std::string_view line = in.next();
+        if (line == kSeparator)
+            break;
+        size += 2 + line.size();
+    }
+    return size;
+}
+
 // Step 3: each field is added to what its box holds. Returns false on failure.
 bool readTextFields(LineReader& in, FieldReadResult& result) {
     for (std::size_t i = 0; i < result.boxes.size(); ++i) {
@@ -39,16 +52,36 @@ bool readTextFields(LineReader& in, FieldReadResult& result) {
             return true; // this box and the later ones stay as they are
         std::string& box = result.boxes[i];
         result.boxesReached = i + 1;
+        // Room for the whole field at once: a large field would otherwise be
+        // moved to a larger buffer again and again as it grows.
+        box.reserve(box.size() + fieldSize(in));
+        // Every line is added with a CR LF before it, and the first two
+        // characters of the result are taken off again. An empty box would
+        // lose just that first CR LF, so it is not added there at all.
+        const bool wasEmpty = box.empty();
+        bool anyLine = false;
         for (;;) {
             if (in.atEnd()) {
+                // A field cut short keeps every CR LF that was put before its lines.
+                if (wasEmpty && anyLine)
+                    box.insert(0, "\r\n");
                 fail(result, ReadFailureKind::PastEndOfFile, ReadStage::TextField, i);
                 return false;
             }
             const std::string_view line = in.next();
             if (line == kSeparator)
                 break;
-            box += "\r\n";
+            if (anyLine || !wasEmpty)
+                box += "\r\n";
             box += line;
+            anyLine = true;
+        }
+        if (wasEmpty) {
+            if (!anyLine) {
+                fail(result, ReadFailureKind::EmptyTextField, ReadStage::TextField, i);
+                return false;
+            }
+            continue;
         }
         // Take off the CR LF put before the field's first line.
         if (!hasCharacters(box, 2)) {

@@ -37,6 +37,18 @@ bool appendFieldFile(std::string& buffer, FieldFormat format, std::span<std::str
     if (!fitsLayout(layout, boxes, values))
         return false;
 
+    // The whole file at once: a large file would otherwise be moved to a
+    // larger buffer again and again as it grows.
+    constexpr std::size_t kLongestNumber = 11; // "-2147483648"
+    std::size_t size = layout.keyword.size() + kSeparator.size() + 2 * kLineBreak.size();
+    for (const std::string& box : boxes)
+        size += box.size() + kSeparator.size() + 2 * kLineBreak.size();
+    for (const FieldValue& value : values) {
+        const auto* text = std::get_if<std::string>(&value);
+        size += (text ? text->size() : kLongestNumber) + kLineBreak.size();
+    }
+    buffer.reserve(buffer.size() + size);
+
     buffer += layout.keyword;
     buffer += kLineBreak;
     buffer += kSeparator;

@@ -71,16 +71,25 @@ void completeLines(std::string& text) {
 }
 
 std::vector<std::string_view> cutLines(std::string_view text) {
-    // One pass: a line ends at each LF that follows a CR. That CR always lies
-    // in the line being collected, since the previous line ends with an LF.
+    // A line ends at each LF that follows a CR. That CR always lies in the
+    // line being collected, since the previous line ends with an LF. The
+    // lines are counted first, so that the list of a long text is made once
+    // instead of being moved to a larger one again and again.
+    const auto forEachLineEnd = [text](auto&& atEnd) {
+        for (std::size_t i = text.find('\n', 1); i != std::string_view::npos;
+             i = text.find('\n', i + 1))
+            if (text[i - 1] == '\r')
+                atEnd(i + 1);
+    };
+    std::size_t count = 0;
+    forEachLineEnd([&count](std::size_t) { ++count; });
     std::vector<std::string_view> lines;
+    lines.reserve(count);
     std::size_t start = 0;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == '\n' && text[i - 1] == '\r') {
-            lines.push_back(text.substr(start, i + 1 - start));
-            start = i + 1;
-        }
-    }
+    forEachLineEnd([&](std::size_t end) {
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    });
     return lines;
 }
 

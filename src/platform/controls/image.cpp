@@ -1,5 +1,7 @@
 #include "platform/controls/image.h"
 
+#include "platform/pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -22,7 +24,7 @@ void Image::setPicture(const QPixmap& picture) {
 
 void Image::setPictureFile(const QString& path) {
     pictureFile_ = path;
-    setPicture(path.isEmpty() ? QPixmap() : QPixmap(path));
+    setPicture(path.isEmpty() ? QPixmap() : readPicture(path));
 }
 
 void Image::paintEvent(QPaintEvent*) {

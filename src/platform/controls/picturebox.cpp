@@ -2,6 +2,7 @@
 
 #include "platform/controls/colour.h"
 #include "platform/controls/mouse.h"
+#include "platform/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,7 +31,7 @@ void PictureBox::setPicture(const QPixmap& picture) {
 
 void PictureBox::setPictureFile(const QString& path) {
     pictureFile_ = path;
-    setPicture(path.isEmpty() ? QPixmap() : QPixmap(path));
+    setPicture(path.isEmpty() ? QPixmap() : readPicture(path));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

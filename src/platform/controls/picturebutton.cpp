@@ -1,5 +1,7 @@
 #include "platform/controls/picturebutton.h"
 
+#include "platform/pictures.h"
+
 #include <QPixmap>
 
 namespace platform {
@@ -13,7 +15,7 @@ PictureButton::PictureButton(QWidget* parent) : QToolButton(parent) {
 
 void PictureButton::setPictureFile(const QString& path) {
     pictureFile_ = path;
-    const QPixmap picture(path);
+    const QPixmap picture = readPicture(path);
     setIcon(picture.isNull() ? QIcon() : QIcon(picture));
 }
 

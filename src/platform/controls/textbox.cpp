@@ -9,6 +9,10 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 namespace platform {
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -21,7 +25,7 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     applyLayout();
 }
 
-std::string TextBox::Text() const {
+const std::string& TextBox::Text() const {
     if (edited_) {
         text_ = fromDisplayText(document()->toRawText());
         edited_ = false;
@@ -30,65 +34,108 @@ std::string TextBox::Text() const {
 }
 
 namespace {
-// Characters shown at once; more are added piece by piece.
-constexpr qsizetype ShowAtOnce = 256 * 1024;
+// Bytes shown at once; more are added piece by piece.
+constexpr std::size_t ShowAtOnce = 256 * 1024;
 
-// Where the piece that starts at `from` ends: after a line break when there is one
-// near the limit, never inside a surrogate pair.
-qsizetype pieceEnd(const QString& text, qsizetype from) {
-    qsizetype end = from + ShowAtOnce;
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+}
+
+// Where the piece of `text` that starts at `from` ends: after a line break when
+// there is one near the limit. Each piece is converted for display on its own,
+// so a piece never ends inside a UTF-8 sequence nor between the CR and the LF
+// of a line break, which convert as one.
+std::size_t pieceEnd(std::string_view text, std::size_t from) {
+    std::size_t end = from + ShowAtOnce;
     if (end >= text.size())
         return text.size();
-    const qsizetype lineEnd = text.lastIndexOf(QChar(0x2029), end - 1);
-    if (lineEnd > from + ShowAtOnce / 2)
-        return lineEnd + 1;
-    if (text.at(end - 1).isHighSurrogate())
+    const std::size_t half = from + ShowAtOnce / 2;
+    const std::size_t lineEnd = text.substr(half, end - half).rfind("\r\n");
+    if (lineEnd != std::string_view::npos)
+        return half + lineEnd + 2;
+    // A sequence is at most four bytes long, so its lead byte lies at most
+    // three bytes before `end`: end the piece before it. When none of those
+    // bytes can lead, no sequence runs across `end`.
+    for (std::size_t back = 0; back <= 3; ++back) {
+        if (!isContinuationByte(text[end - back])) {
+            end -= back;
+            break;
+        }
+    }
+    if (text[end - 1] == '\r' && text[end] == '\n')
         --end;
     return end;
 }
 } // namespace
 
 void TextBox::setText(const std::string& text) {
-    text_ = text;
+    setText(std::string(text));
+}
+
+void TextBox::setText(std::string&& text) {
+    text_ = std::move(text);
     edited_ = false;
-    toShow_ = toDisplayText(text);
-    shown_ = pieceEnd(toShow_, 0);
+    shown_ = pieceEnd(text_, 0);
+    showing_ = shown_ < text_.size();
     settingText_ = true;
-    if (shown_ == toShow_.size()) {
-        setPlainText(toShow_);
-        toShow_.clear();
-    } else {
-        setPlainText(toShow_.left(shown_));
-        QTimer::singleShot(0, this, &TextBox::showMore);
-    }
+    setPlainText(toDisplayText(std::string_view(text_).substr(0, shown_)));
     settingText_ = false;
-    setReadOnly(locked_ || !toShow_.isEmpty());
+    if (showing_)
+        QTimer::singleShot(0, this, &TextBox::showMore);
+    setReadOnly(locked_ || showing_);
+}
+
+TextBox::Loan::Loan(TextBox* box, std::string& borrower)
+    : Loan(std::span<TextBox* const>(&box, 1), std::span<std::string>(&borrower, 1)) {}
+
+TextBox::Loan::Loan(std::span<TextBox* const> boxes, std::span<std::string> borrowers) {
+    const std::size_t count = std::min(boxes.size(), borrowers.size());
+    lent_.reserve(count);
+    // Every text is brought up to date first (that may allocate); handing
+    // them over then cannot fail half-way.
+    for (std::size_t i = 0; i < count; ++i)
+        boxes[i]->Text();
+    for (std::size_t i = 0; i < count; ++i) {
+        TextBox* box = boxes[i];
+        borrowers[i] = std::move(box->text_);
+        box->text_.clear();
+        lent_.push_back(Lent{box, &borrowers[i], borrowers[i].size()});
+    }
+}
+
+TextBox::Loan::~Loan() {
+    for (const Lent& lent : lent_) {
+        if (lent.borrower->size() == lent.size)
+            lent.box->text_ = std::move(*lent.borrower);
+        else
+            lent.box->setText(std::move(*lent.borrower));
+    }
 }
 
 void TextBox::showMore() {
-    if (toShow_.isEmpty())
+    if (!showing_)
         return;
-    const qsizetype end = pieceEnd(toShow_, shown_);
+    const std::size_t end = pieceEnd(text_, shown_);
     settingText_ = true;
     document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QStringView(toShow_).sliced(shown_, end - shown_).toString());
+    cursor.insertText(toDisplayText(std::string_view(text_).substr(shown_, end - shown_)));
     document()->setUndoRedoEnabled(true);
     settingText_ = false;
     shown_ = end;
-    if (shown_ < toShow_.size()) {
+    if (shown_ < text_.size()) {
         QTimer::singleShot(0, this, &TextBox::showMore);
         return;
     }
-    toShow_.clear();
+    showing_ = false;
     shown_ = 0;
     setReadOnly(locked_);
 }
 
 void TextBox::setLocked(bool on) {
     locked_ = on;
-    setReadOnly(locked_ || !toShow_.isEmpty());
+    setReadOnly(locked_ || showing_);
 }
 
 void TextBox::setForeColor(std::int32_t colour) {

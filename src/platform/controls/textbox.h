@@ -12,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -30,8 +33,34 @@ class TextBox : public QPlainTextEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    std::string Text() const;
+    // The text, valid until the box changes. Copy it to keep it.
+    const std::string& Text() const;
     void setText(const std::string& text);
+    // The same, taking over the bytes instead of copying them (large texts).
+    void setText(std::string&& text);
+
+    // Lends the texts of boxes to borrowers (one each, in order) without
+    // copying them, and takes them back when the loan ends. A borrower may
+    // change a text only by adding or taking off a CR LF at its end: a text
+    // that comes back with another length is shown anew, one of the same
+    // length is taken back as it is. The boxes read as empty meanwhile, so
+    // nothing else may use them while the loan lasts.
+    class Loan {
+    public:
+        Loan(TextBox* box, std::string& borrower);
+        Loan(std::span<TextBox* const> boxes, std::span<std::string> borrowers);
+        ~Loan();
+        Loan(const Loan&) = delete;
+        Loan& operator=(const Loan&) = delete;
+
+    private:
+        struct Lent {
+            TextBox* box;
+            std::string* borrower;
+            std::size_t size;
+        };
+        std::vector<Lent> lent_;
+    };
 
     // 0x00BBGGRR
     void setForeColor(std::int32_t colour);
@@ -68,8 +97,11 @@ private:
     bool settingText_ = false;
     // A long text is shown piece by piece, between events, so that setting it
     // never blocks for long; the box takes no typing until all of it is shown.
-    QString toShow_;
-    qsizetype shown_ = 0;
+    // Each piece is converted for display when it is shown, straight from
+    // text_ (which cannot change meanwhile): the whole text is never held a
+    // second time in its displayed form. shown_ counts the bytes shown.
+    bool showing_ = false;
+    std::size_t shown_ = 0;
     bool locked_ = false;
     bool multiLine_ = true;
     int scrollBars_ = 0;
