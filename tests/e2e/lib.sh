@@ -20,6 +20,7 @@
 #   wait_program_end            waits for the program to end by itself; fails on a
 #                               non-zero status
 #   click WINDOW X Y [BUTTON]   clicks at a point of a window's client area
+#   open_recent_list WINDOW     opens the main window's recent-files list (a popup of its own)
 #   focus_window WINDOW         gives WINDOW the keyboard focus and waits until it has it
 #   answer_file_dialog TITLE PATH  types PATH into the file dialog and accepts it; returns
 #                               when the dialog has gone or asks a question under its title
@@ -186,6 +187,12 @@ wait_program_end() {
 
 click() {
     xdotool mousemove --sync --window "$1" "$2" "$3" click "${4:-1}"
+}
+
+open_recent_list() {
+    click "$1" 90 76
+    e2e_list_open() { [ "$(e2e_program_windows)" -gt 1 ]; }
+    wait_for e2e_list_open || fail "the recent-files list did not open"
 }
 
 # Keys go to the window with the input focus. A window that has just been mapped

@@ -228,10 +228,7 @@ answer_no_to_save_prompt() {
 # Opens the recent-files list and chooses row $1 (0 is the top row).
 choose_recent() {
     local _
-    click "$main" 90 76
-    # The list opens in a popup window of its own.
-    wait_for sh -c '[ "$(xdotool search --onlyvisible --classname korvu 2>/dev/null | wc -l)" -gt 1 ]' ||
-        fail "the recent-files list did not open"
+    open_recent_list "$main"
     [ -n "${2:-}" ] && import -window root "$2"
     xdotool key Home
     for _ in $(seq 1 "$1"); do xdotool key Down; done

@@ -77,9 +77,7 @@ prepare_save() {
     start_program
     main="$(wait_window 'KORVU 1\.0')"
     focus_window "$main"
-    click "$main" 90 76 # the recent-files list
-    wait_for sh -c '[ "$(xdotool search --onlyvisible --classname korvu 2>/dev/null | wc -l)" -gt 1 ]' ||
-        fail "the recent-files list did not open"
+    open_recent_list "$main"
     xdotool key Home Return
     local prompt
     prompt="$(wait_window 'Do you wish to save \?')"

@@ -60,9 +60,7 @@ main="$(wait_window 'KORVU 1\.0')"
 focus_window "$main"
 
 # Open the big page from the recent files (answering No to the save prompt).
-click "$main" 90 76
-wait_for sh -c '[ "$(xdotool search --onlyvisible --classname korvu 2>/dev/null | wc -l)" -gt 1 ]' ||
-    fail "the recent-files list did not open"
+open_recent_list "$main"
 xdotool key Home Return
 prompt="$(wait_window 'Do you wish to save \?')"
 focus_window "$prompt"
