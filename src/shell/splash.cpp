@@ -1,6 +1,7 @@
 #include "shell/splash.h"
 
 #include "page/store.h"
+#include "platform/controls/centre.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picturebox.h"
@@ -12,8 +13,6 @@
 #include "ui_splash.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -50,14 +49,7 @@ std::string Splash::CurrentDirectory() {
 }
 
 void Splash::Form_Load() {
-    step([&] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            const QSize outer = frameGeometry().size();
-            move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
-        }
-    });
+    step([&] { platform::centreOnScreen(*this); });
     // The splash's sound plays whatever the sound setting says.
     step([&] {
         MMControl1.FileName = CurrentDirectory() + "!suckcop.wav";
