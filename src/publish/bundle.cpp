@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "platform/skip.h"
 #include "publish/core/paths.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
@@ -161,10 +162,7 @@ Bundle& frmMain::BundleForm() {
 }
 
 void frmMain::BundleButton_Click() {
-    try {
-        BundleForm().exec();
-    } catch (...) {
-    }
+    platform::skipOnError([&] { BundleForm().exec(); });
 }
 
 // The Save sequence from the generator onward, into SaveFileName as the Bundle

@@ -4,6 +4,7 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/skip.h"
 #include "publish/browser.h"
 #include "publish/core/paths.h"
 #include "shell/settingsfile.h"
@@ -125,11 +126,8 @@ void frmMain::PreviewFile(const std::string& tempfile) {
     // argument, without a shell.
     platform::Launcher* launcher = platform::services().launcher;
     bool started = false;
-    try {
-        started = launcher && launcher->start(shell::BrowserPath, tempfile);
-    } catch (...) {
-        started = false;
-    }
+    platform::skipOnError(
+        [&] { started = launcher && launcher->start(shell::BrowserPath, tempfile); });
     if (!started) {
         showMessage("You will need to select your Browser path again.",
                     platform::MbOkOnly + platform::MbExclamation, browserNotFoundTitle);

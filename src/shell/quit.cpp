@@ -4,6 +4,7 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/skip.h"
 #include "shell/frmmain.h"
 #include "shell/optionsb.h"
 #include "shell/settingsfile.h"
@@ -22,38 +23,31 @@ bool userConfirmsQuit() {
     return answer != platform::MbNo;
 }
 
-// Runs one step of the quit sequence; a step that fails is skipped.
-template <typename Step> void step(Step&& run) {
-    try {
-        run();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 void frmMain::writeSettingsAndEnd() {
     using shell::WriteIniString;
-    step([&] {
+    platform::skipOnError([&] {
         const OptionsB& options = settingsWindow();
         WriteIniString("Sounds", "TurnOff", std::to_string(options.SoundsCheck->value()));
     });
     for (int row = 0; row < 4; ++row)
-        step([&] {
+        platform::skipOnError([&] {
             WriteIniString("OldFile", "File" + std::to_string(row + 1),
                            FileDisplayCombo->List(row));
         });
-    step([&] {
+    platform::skipOnError([&] {
         const bool keep = settingsWindow().SaveTempOption->value();
         WriteIniString("Save", "SaveTemp", keep ? "True" : "False");
     });
-    step([&] { WriteIniString("TheBrowserPath", "BrowserPath", shell::BrowserPath); });
-    step([&] {
+    platform::skipOnError(
+        [&] { WriteIniString("TheBrowserPath", "BrowserPath", shell::BrowserPath); });
+    platform::skipOnError([&] {
         const OptionsB& options = settingsWindow();
         WriteIniString("ShowSplash", "ShowSplash", std::to_string(options.ShowSplash->value()));
     });
     // Every file of the preview folder goes unless the user keeps them; the folder stays.
-    step([&] {
+    platform::skipOnError([&] {
         if (!settingsWindow().SaveTempOption->value())
             platform::deleteFilesIn(shell::AppDirectory() + "temp");
     });
@@ -62,14 +56,14 @@ void frmMain::writeSettingsAndEnd() {
 
 void frmMain::QuitButton_Click() {
     bool quit = false;
-    step([&] { quit = userConfirmsQuit(); });
+    platform::skipOnError([&] { quit = userConfirmsQuit(); });
     if (quit)
         writeSettingsAndEnd();
 }
 
 void frmMain::Form_Unload(std::int16_t& Cancel) {
     bool quit = false;
-    step([&] { quit = userConfirmsQuit(); });
+    platform::skipOnError([&] { quit = userConfirmsQuit(); });
     if (!quit) {
         Cancel = 1;
         return;

@@ -7,6 +7,7 @@
 #include "platform/controls/picturebox.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "platform/skip.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
@@ -15,14 +16,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-// Runs one step of the sequence; a step that fails is skipped.
-template <typename Step> void step(Step&& run) {
-    try {
-        run();
-    } catch (...) {
-    }
-}
 
 double now() {
     return platform::services().clock->seconds();
@@ -49,41 +42,41 @@ std::string Splash::CurrentDirectory() {
 }
 
 void Splash::Form_Load() {
-    step([&] { platform::centreOnScreen(*this); });
+    platform::skipOnError([&] { platform::centreOnScreen(*this); });
     // The splash's sound plays whatever the sound setting says.
-    step([&] {
+    platform::skipOnError([&] {
         MMControl1.FileName = CurrentDirectory() + "!suckcop.wav";
         MMControl1.Command("Open");
     });
-    step([&] {
+    platform::skipOnError([&] {
         PicView2->move(PicView2->x(), 8);
         PicView2->move(55, PicView2->y());
     });
-    step([&] {
+    platform::skipOnError([&] {
         PicView->setPicture(store::instance().picture("Splash1"));
         PicView2->setPicture(store::instance().picture("Splash2"));
     });
-    step([&] {
+    platform::skipOnError([&] {
         show();
         Label1->repaint();
     });
 
     double start = 0;
-    step([&] { start = now(); });
+    platform::skipOnError([&] { start = now(); });
     // Each cycle: the sound, one turn of the event loop, the second pose for
     // 0.2 seconds, the first pose for 0.2 seconds. No events are handled
     // during the two poses.
     while (now() - start < 2.0) {
-        step([&] { MMControl1.Command("Play"); });
-        step([] { QCoreApplication::processEvents(); });
-        step([&] {
+        platform::skipOnError([&] { MMControl1.Command("Play"); });
+        platform::skipOnError([] { QCoreApplication::processEvents(); });
+        platform::skipOnError([&] {
             const double shown = now();
             while (now() - shown < 0.2) {
                 PicView2->setVisible(true);
                 PicView2->repaint();
             }
         });
-        step([&] {
+        platform::skipOnError([&] {
             const double hidden = now();
             while (now() - hidden < 0.2) {
                 PicView2->setVisible(false);
@@ -92,8 +85,8 @@ void Splash::Form_Load() {
         });
     }
 
-    step([&] { MMControl1.Command("Close"); });
-    step([&] {
+    platform::skipOnError([&] { MMControl1.Command("Close"); });
+    platform::skipOnError([&] {
         hide();
         shell::MainForm().show();
     });

@@ -1,11 +1,17 @@
-// Helpers the windows and handlers share.
+// Helpers the windows and handlers share: centring a window, and running a
+// step whose failure is skipped.
 #include "platform/controls/centre.h"
+#include "platform/skip.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,17 @@ TEST(CentreOnScreen, SplitsWhatIsLeftInWholePixels) {
         platform::centreOnScreen(window);
         EXPECT_EQ(window.pos(), c.expected) << c.size.width() << " x " << c.size.height();
     }
+}
+
+TEST(SkipOnError, AFailingStepIsSkippedAndTheNextRuns) {
+    std::vector<std::string> log;
+    platform::skipOnError([&] {
+        log.push_back("first");
+        throw std::runtime_error("fails");
+        log.push_back("never");
+    });
+    platform::skipOnError([&] { log.push_back("second"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
 } // namespace
