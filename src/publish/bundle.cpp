@@ -82,12 +82,8 @@ void Bundle::keyPressEvent(QKeyEvent* event) {
 }
 
 void Bundle::Form_Activate() {
-    if (!main_.soundsOn())
-        return;
-    main_.MMControl2.FileName = shell::AppDirectory() + "Burp.wav";
-    main_.MMControl2.DeviceType = "WaveAudio";
-    main_.MMControl2.Command("Open");
-    main_.MMControl2.Command("Play");
+    if (main_.soundsOn())
+        platform::playSoundEffect(main_.MMControl2, shell::AppDirectory() + "Burp.wav");
 }
 
 void Bundle::CancelButton_Click() {
