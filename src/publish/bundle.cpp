@@ -9,8 +9,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/files.h"
+#include "platform/messageboxes.h"
 #include "platform/pictures.h"
-#include "platform/services.h"
 #include "platform/skip.h"
 #include "publish/core/paths.h"
 #include "shell/frmmain.h"
@@ -23,11 +23,6 @@
 namespace {
 
 const char* const unconventionalTitle = "Sorry, that is too unconventional.";
-
-void showMessage(const std::string& text, int style, const std::string& title) {
-    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-        boxes->show(text, style, title);
-}
 
 } // namespace
 
@@ -99,7 +94,7 @@ void Bundle::FinishedButton_Click() {
         if (check.fileName != FileNameText->Text())
             FileNameText->setText(check.fileName);
         if (check.message)
-            showMessage(check.message->text, platform::MbOkOnly, check.message->title);
+            platform::showMessage(check.message->text, platform::MbOkOnly, check.message->title);
         if (check.focusFileName)
             FileNameText->setFocus();
         return;
@@ -110,9 +105,10 @@ void Bundle::FinishedButton_Click() {
     // pictures somewhere else.
     const std::string fileName = FileNameText->Text();
     if (!publish::isBareName(fileName)) {
-        showMessage("The file name cannot hold a \"/\": the page is saved directly in the new "
-                    "directory.",
-                    platform::MbOkOnly, unconventionalTitle);
+        platform::showMessage(
+            "The file name cannot hold a \"/\": the page is saved directly in the new "
+            "directory.",
+            platform::MbOkOnly, unconventionalTitle);
         FileNameText->setFocus();
         return;
     }
@@ -124,11 +120,12 @@ void Bundle::FinishedButton_Click() {
     const std::string directory = publish::bundleDirectoryPath(drive, directoryName);
     const platform::MakeDirectoryResult made = platform::makeDirectory(directory);
     if (made.error75) {
-        showMessage("The directory you have chosen to create already exists, or the drive you "
-                    "have specified cannot be accessed. Please check that the directory name "
-                    "you have chosen is unique, or if you are saving to a floppy drive, ensure "
-                    "that there is a diskette in the floppy drive.",
-                    platform::MbOkOnly, "A Path/File access error has occurred.");
+        platform::showMessage(
+            "The directory you have chosen to create already exists, or the drive you "
+            "have specified cannot be accessed. Please check that the directory name "
+            "you have chosen is unique, or if you are saving to a floppy drive, ensure "
+            "that there is a diskette in the floppy drive.",
+            platform::MbOkOnly, "A Path/File access error has occurred.");
         return;
     }
     if (!made.ok) {
@@ -137,7 +134,7 @@ void Bundle::FinishedButton_Click() {
         std::string text = "The directory " + directory + " could not be created.";
         if (!made.error.empty())
             text += "\r" + made.error + ".";
-        showMessage(text, platform::MbOkOnly, "Directory Not Created");
+        platform::showMessage(text, platform::MbOkOnly, "Directory Not Created");
         return;
     }
 

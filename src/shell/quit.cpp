@@ -3,7 +3,7 @@
 #include "platform/controls/combobox.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/files.h"
-#include "platform/services.h"
+#include "platform/messageboxes.h"
 #include "platform/skip.h"
 #include "shell/frmmain.h"
 #include "shell/optionsb.h"
@@ -16,10 +16,9 @@ namespace {
 
 // Asks whether to quit; true unless the user answered No.
 bool userConfirmsQuit() {
-    const int answer =
-        platform::services().messageBoxes->show("Are you sure you wish to quit this application?\r"
-                                                "All work that hasn't been saved will be lost!",
-                                                platform::MbYesNo, "Are You Sure ?");
+    const int answer = platform::showMessage("Are you sure you wish to quit this application?\r"
+                                             "All work that hasn't been saved will be lost!",
+                                             platform::MbYesNo, "Are You Sure ?");
     return answer != platform::MbNo;
 }
 
