@@ -24,6 +24,12 @@ namespace {
 
 const char* const unconventionalTitle = "Sorry, that is too unconventional.";
 
+// Ends the dialog's sound, which plays only while sounds are on.
+void closeSound(frmMain& main) {
+    if (main.soundsOn())
+        main.MMControl2.Command("Close");
+}
+
 } // namespace
 
 Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_unique<Ui::Bundle>()) {
@@ -82,8 +88,7 @@ void Bundle::Form_Activate() {
 }
 
 void Bundle::CancelButton_Click() {
-    if (main_.soundsOn())
-        main_.MMControl2.Command("Close");
+    closeSound(main_);
     hide();
 }
 
@@ -130,19 +135,20 @@ void Bundle::FinishedButton_Click() {
     }
     if (!made.ok) {
         // Any other failure (a name too long, a full disk) is told too: closing
-        // the dialog without a word would look like a finished bundle.
+        // the dialog without a word would look like a finished bundle. The
+        // dialog stays for another name; its sound ends as the command does.
         std::string text = "The directory " + directory + " could not be created.";
         if (!made.error.empty())
             text += "\r" + made.error + ".";
         platform::showMessage(text, platform::MbOkOnly, "Directory Not Created");
+        closeSound(main_);
         return;
     }
 
     main_.SaveFileName = publish::bundlePagePath(drive, directoryName, fileName);
     main_.BundleSave();
 
-    if (main_.soundsOn())
-        main_.MMControl2.Command("Close");
+    closeSound(main_);
     hide();
 }
 
