@@ -1,8 +1,7 @@
 #include "documents/formatparts.h"
 
 #include "platform/controls/optionbutton.h"
-#include "platform/services.h"
-
+#include "platform/messageboxes.h"
 
 namespace documents {
 
@@ -164,8 +163,7 @@ void showNotSaved(const std::string& path, const std::string& reason,
         text += '\r';
         text += consequence;
     }
-    platform::services().messageBoxes->show(text, platform::MbOkOnly | platform::MbExclamation,
-                                            "File Not Saved");
+    platform::showMessage(text, platform::MbOkOnly | platform::MbExclamation, "File Not Saved");
 }
 
 } // namespace documents

@@ -9,12 +9,12 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
-#include "platform/services.h"
+#include "platform/messageboxes.h"
 
 void frmMain::NewButton_Click() {
-    const int answer = platform::services().messageBoxes->show(
-        "All information displayed under this format will be cleared.", platform::MbYesNoCancel,
-        "Do you wish to save ?");
+    const int answer =
+        platform::showMessage("All information displayed under this format will be cleared.",
+                              platform::MbYesNoCancel, "Do you wish to save ?");
     if (answer == platform::MbCancel)
         return;
     if (answer == platform::MbYes)

@@ -14,7 +14,7 @@
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
 #include "platform/imaging.h"
-#include "platform/services.h"
+#include "platform/messageboxes.h"
 #include "shell/core/files.h"
 
 #include <QFile>
@@ -42,9 +42,8 @@ QString toQt(const std::string& path) {
 
 // Asks whether to save the current page first; Yes saves it.
 int askToSave() {
-    return platform::services().messageBoxes->show(
-        "Do you wish to save the work you have done so far ?", platform::MbYesNoCancel,
-        "Do you wish to save ?");
+    return platform::showMessage("Do you wish to save the work you have done so far ?",
+                                 platform::MbYesNoCancel, "Do you wish to save ?");
 }
 
 // The format that the first line of the page's field file names; none when
@@ -79,8 +78,7 @@ void emptyForOpen(const documents::FormatParts& parts) {
 }
 
 void showReadFailure(std::string_view description) {
-    platform::services().messageBoxes->show(documents::readFailureMessage(description),
-                                            platform::MbOkOnly, "Error");
+    platform::showMessage(documents::readFailureMessage(description), platform::MbOkOnly, "Error");
 }
 
 } // namespace
@@ -109,7 +107,7 @@ void frmMain::OpenButton_Click() {
     if (OpenFileName.empty())
         return;
     if (!shell::FileExists(documents::fieldFilePath(OpenFileName))) {
-        platform::services().messageBoxes->show(
+        platform::showMessage(
             "The Field File associated with the HTML files created by KORVU cannot be found, or "
             "you are attempting to open a HTML file that was not created by KORVU.",
             platform::MbOkOnly, "Field File Not Found!");

@@ -54,12 +54,8 @@ const char* styleImage(const std::string& style) {
 
 void frmMain::SaveButton_Click() {
     const bool sounds = soundsOn();
-    if (sounds) {
-        MMControl2.FileName = shell::AppDirectory() + "Burp.wav";
-        MMControl2.DeviceType = "WaveAudio";
-        MMControl2.Command("Open");
-        MMControl2.Command("Play");
-    }
+    if (sounds)
+        platform::playSoundEffect(MMControl2, shell::AppDirectory() + "Burp.wav");
     saveCurrentPage(true);
     if (sounds)
         MMControl2.Command("Close");

@@ -22,12 +22,8 @@ void followPointer(platform::Image* pupil, extras::Point eyeCentre, extras::Poin
 
 void frmMain::Picture3_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float X,
                                  float Y) {
-    if (soundsOn()) {
-        MMControl1.FileName = shell::AppDirectory() + "Babe.wav";
-        MMControl1.DeviceType = "WaveAudio";
-        MMControl1.Command("Open");
-        MMControl1.Command("Play");
-    }
+    if (soundsOn())
+        platform::playSoundEffect(MMControl1, shell::AppDirectory() + "Babe.wav");
     // The centres come from the box's size in pixels, used as twips.
     const extras::EyeCentres centres = extras::eyeCentres(Picture3->width(), Picture3->height());
     const extras::Point pointer{X, Y};

@@ -2,6 +2,7 @@
 
 #include "extras/core/credits.h"
 #include "extras/twips.h"
+#include "platform/controls/centre.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/image.h"
@@ -13,9 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 
@@ -60,13 +59,7 @@ void Ombrix::ShowModal() {
 }
 
 void Ombrix::Form_Activate() {
-    // Centre the window, by its outer size, on the primary screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
+    platform::centreOnScreen(*this);
     hideWords();
     const QPointer<Ombrix> alive(this);
     for (int pass = 1; pass <= passes; ++pass) {

@@ -1,6 +1,7 @@
 #include "media/options.h"
 
 #include "media/results.h"
+#include "platform/controls/centre.h"
 #include "platform/controls/commandbutton.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
@@ -10,11 +11,7 @@
 #include "ui_options.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-
-#include <cmath>
 
 Options::Options(frmMain* main) : QDialog(main), main_(main), ui_(std::make_unique<Ui::Options>()) {
     platform::useFontStandIns();
@@ -82,13 +79,7 @@ void Options::keyPressEvent(QKeyEvent* event) {
 }
 
 void Options::Form_Activate() {
-    // Centre the dialog, by its outer size, on the primary screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + static_cast<int>(std::lround((area.width() - outer.width()) / 2.0)),
-             area.y() + static_cast<int>(std::lround((area.height() - outer.height()) / 2.0)));
-    }
+    platform::centreOnScreen(*this);
     PictureSourceLabel->setCaption(PictureSource);
 }
 

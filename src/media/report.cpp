@@ -3,7 +3,7 @@
 #include "shell/frmmain.h"
 
 #include "media/results.h"
-#include "platform/services.h"
+#include "platform/messageboxes.h"
 
 #include <string>
 
@@ -47,5 +47,5 @@ void frmMain::DisplayInfo() {
         text += "\r\n";
         break;
     }
-    platform::services().messageBoxes->show(text, platform::MbOkOnly, "File Information.");
+    platform::showMessage(text, platform::MbOkOnly, "File Information.");
 }

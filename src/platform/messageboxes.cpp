@@ -29,6 +29,10 @@ QString withLineBreaks(const std::string& text) {
 
 } // namespace
 
+int showMessage(const std::string& text, int style, const std::string& title) {
+    return services().messageBoxes->show(text, style, title);
+}
+
 int QtMessageBoxes::show(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromUtf8(title));

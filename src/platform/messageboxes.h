@@ -1,11 +1,15 @@
 #pragma once
-// Message boxes shown with QMessageBox.
+// Showing a message, and the message boxes that show it with QMessageBox.
 
 #include "platform/services.h"
 
 #include <string>
 
 namespace platform {
+
+// Shows `text` under `title` with the buttons and icon of `style` through the
+// message-box service in force, and returns the user's answer.
+int showMessage(const std::string& text, int style, const std::string& title);
 
 // Shows `text` (lines broken at CR LF or at a lone CR) under `title`, with the
 // buttons that `style` names (OK, Yes-No or Yes-No-Cancel, the first one the

@@ -43,4 +43,11 @@ bool MMControl::Command(const std::string& command) {
     return false;
 }
 
+void playSoundEffect(MMControl& control, const std::string& path) {
+    control.FileName = path;
+    control.DeviceType = "WaveAudio";
+    control.Command("Open");
+    control.Command("Play");
+}
+
 } // namespace platform

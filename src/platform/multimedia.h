@@ -27,4 +27,8 @@ private:
     std::unique_ptr<SoundChannel> channel_;
 };
 
+// Plays a sound effect: opens the wave file `path` on `control` ("WaveAudio")
+// and plays it. The sound stays open until the control is sent "Close".
+void playSoundEffect(MMControl& control, const std::string& path);
+
 } // namespace platform

@@ -9,8 +9,9 @@
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/files.h"
+#include "platform/messageboxes.h"
 #include "platform/pictures.h"
-#include "platform/services.h"
+#include "platform/skip.h"
 #include "publish/core/paths.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
@@ -23,9 +24,10 @@ namespace {
 
 const char* const unconventionalTitle = "Sorry, that is too unconventional.";
 
-void showMessage(const std::string& text, int style, const std::string& title) {
-    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-        boxes->show(text, style, title);
+// Ends the dialog's sound, which plays only while sounds are on.
+void closeSound(frmMain& main) {
+    if (main.soundsOn())
+        main.MMControl2.Command("Close");
 }
 
 } // namespace
@@ -81,17 +83,12 @@ void Bundle::keyPressEvent(QKeyEvent* event) {
 }
 
 void Bundle::Form_Activate() {
-    if (!main_.soundsOn())
-        return;
-    main_.MMControl2.FileName = shell::AppDirectory() + "Burp.wav";
-    main_.MMControl2.DeviceType = "WaveAudio";
-    main_.MMControl2.Command("Open");
-    main_.MMControl2.Command("Play");
+    if (main_.soundsOn())
+        platform::playSoundEffect(main_.MMControl2, shell::AppDirectory() + "Burp.wav");
 }
 
 void Bundle::CancelButton_Click() {
-    if (main_.soundsOn())
-        main_.MMControl2.Command("Close");
+    closeSound(main_);
     hide();
 }
 
@@ -102,7 +99,7 @@ void Bundle::FinishedButton_Click() {
         if (check.fileName != FileNameText->Text())
             FileNameText->setText(check.fileName);
         if (check.message)
-            showMessage(check.message->text, platform::MbOkOnly, check.message->title);
+            platform::showMessage(check.message->text, platform::MbOkOnly, check.message->title);
         if (check.focusFileName)
             FileNameText->setFocus();
         return;
@@ -113,9 +110,10 @@ void Bundle::FinishedButton_Click() {
     // pictures somewhere else.
     const std::string fileName = FileNameText->Text();
     if (!publish::isBareName(fileName)) {
-        showMessage("The file name cannot hold a \"/\": the page is saved directly in the new "
-                    "directory.",
-                    platform::MbOkOnly, unconventionalTitle);
+        platform::showMessage(
+            "The file name cannot hold a \"/\": the page is saved directly in the new "
+            "directory.",
+            platform::MbOkOnly, unconventionalTitle);
         FileNameText->setFocus();
         return;
     }
@@ -127,28 +125,30 @@ void Bundle::FinishedButton_Click() {
     const std::string directory = publish::bundleDirectoryPath(drive, directoryName);
     const platform::MakeDirectoryResult made = platform::makeDirectory(directory);
     if (made.error75) {
-        showMessage("The directory you have chosen to create already exists, or the drive you "
-                    "have specified cannot be accessed. Please check that the directory name "
-                    "you have chosen is unique, or if you are saving to a floppy drive, ensure "
-                    "that there is a diskette in the floppy drive.",
-                    platform::MbOkOnly, "A Path/File access error has occurred.");
+        platform::showMessage(
+            "The directory you have chosen to create already exists, or the drive you "
+            "have specified cannot be accessed. Please check that the directory name "
+            "you have chosen is unique, or if you are saving to a floppy drive, ensure "
+            "that there is a diskette in the floppy drive.",
+            platform::MbOkOnly, "A Path/File access error has occurred.");
         return;
     }
     if (!made.ok) {
         // Any other failure (a name too long, a full disk) is told too: closing
-        // the dialog without a word would look like a finished bundle.
+        // the dialog without a word would look like a finished bundle. The
+        // dialog stays for another name; its sound ends as the command does.
         std::string text = "The directory " + directory + " could not be created.";
         if (!made.error.empty())
             text += "\r" + made.error + ".";
-        showMessage(text, platform::MbOkOnly, "Directory Not Created");
+        platform::showMessage(text, platform::MbOkOnly, "Directory Not Created");
+        closeSound(main_);
         return;
     }
 
     main_.SaveFileName = publish::bundlePagePath(drive, directoryName, fileName);
     main_.BundleSave();
 
-    if (main_.soundsOn())
-        main_.MMControl2.Command("Close");
+    closeSound(main_);
     hide();
 }
 
@@ -161,10 +161,7 @@ Bundle& frmMain::BundleForm() {
 }
 
 void frmMain::BundleButton_Click() {
-    try {
-        BundleForm().exec();
-    } catch (...) {
-    }
+    platform::skipOnError([&] { BundleForm().exec(); });
 }
 
 // The Save sequence from the generator onward, into SaveFileName as the Bundle

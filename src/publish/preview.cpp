@@ -3,7 +3,9 @@
 
 #include "platform/controls/optionbutton.h"
 #include "platform/files.h"
+#include "platform/messageboxes.h"
 #include "platform/services.h"
+#include "platform/skip.h"
 #include "publish/browser.h"
 #include "publish/core/paths.h"
 #include "shell/settingsfile.h"
@@ -11,11 +13,6 @@
 namespace {
 
 const char* const browserNotFoundTitle = "Your Browser's executable file couldn't be found.";
-
-void showMessage(const std::string& text, int style, const std::string& title) {
-    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-        boxes->show(text, style, title);
-}
 
 // Copies one file the page refers to into the preview folder `folder` under its
 // bare name; nothing when the name is empty or is no bare file name (it comes
@@ -84,9 +81,9 @@ void frmMain::PreviewButton_Click() {
     const std::string page = D + "temp.htm";
     std::string why;
     if (!platform::writeFileAtomically(page, StoreTextBox.Text(), &why)) {
-        showMessage("The preview could not be written to " + page + ".\r\n" + why,
-                    platform::MbOkOnly + platform::MbExclamation,
-                    "The preview could not be written.");
+        platform::showMessage("The preview could not be written to " + page + ".\r\n" + why,
+                              platform::MbOkOnly + platform::MbExclamation,
+                              "The preview could not be written.");
         return;
     }
     PreviewFile(page);
@@ -98,8 +95,8 @@ void frmMain::CreateTempDirectory() {
 
 void frmMain::PreviewFile(const std::string& tempfile) {
     if (tempfile.empty()) {
-        showMessage("You haven't created or opened a file to view using your browser.",
-                    platform::MbOkOnly, "Click Finished and open or create a file.");
+        platform::showMessage("You haven't created or opened a file to view using your browser.",
+                              platform::MbOkOnly, "Click Finished and open or create a file.");
         return;
     }
 
@@ -110,8 +107,9 @@ void frmMain::PreviewFile(const std::string& tempfile) {
         shown = ShowFileInBrowser(application, tempfile);
     } catch (...) {
         // The conversation could not be prepared: choose the browser and try again.
-        showMessage("Your browser's executable file could not be found. Please select it.",
-                    platform::MbOkOnly + platform::MbExclamation, browserNotFoundTitle);
+        platform::showMessage(
+            "Your browser's executable file could not be found. Please select it.",
+            platform::MbOkOnly + platform::MbExclamation, browserNotFoundTitle);
         SetBrowserPath();
         if (BrowserCancelled == 0)
             PreviewFile(tempfile);
@@ -125,14 +123,11 @@ void frmMain::PreviewFile(const std::string& tempfile) {
     // argument, without a shell.
     platform::Launcher* launcher = platform::services().launcher;
     bool started = false;
-    try {
-        started = launcher && launcher->start(shell::BrowserPath, tempfile);
-    } catch (...) {
-        started = false;
-    }
+    platform::skipOnError(
+        [&] { started = launcher && launcher->start(shell::BrowserPath, tempfile); });
     if (!started) {
-        showMessage("You will need to select your Browser path again.",
-                    platform::MbOkOnly + platform::MbExclamation, browserNotFoundTitle);
+        platform::showMessage("You will need to select your Browser path again.",
+                              platform::MbOkOnly + platform::MbExclamation, browserNotFoundTitle);
         SetBrowserPath();
     }
 }

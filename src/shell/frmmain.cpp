@@ -1,5 +1,6 @@
 #include "shell/frmmain.h"
 
+#include "platform/controls/centre.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/commandbutton.h"
 #include "platform/controls/fonts.h"
@@ -16,8 +17,6 @@
 #include "ui_frmmain.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMain>()) {
     platform::useFontStandIns();
@@ -187,13 +186,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Form_Load() {
-    // Centre the window, by its outer size, on the primary screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
+    platform::centreOnScreen(*this);
 
     // Each raises its click handler, nested: the style first, while no format is set.
     RadioStandard->setValue(true);

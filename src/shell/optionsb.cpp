@@ -1,5 +1,6 @@
 #include "shell/optionsb.h"
 
+#include "platform/controls/centre.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/commandbutton.h"
 #include "platform/controls/dialogkeys.h"
@@ -17,9 +18,7 @@
 #include "ui_optionsb.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 OptionsB::OptionsB(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::OptionsB>()) {
     platform::useFontStandIns();
@@ -77,12 +76,7 @@ void OptionsB::keyPressEvent(QKeyEvent* event) {
 }
 
 void OptionsB::Form_Activate() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
+    platform::centreOnScreen(*this);
     SavedBrowserPath = shell::BrowserPath;
     BrowserPathText->setText(shell::BrowserPath);
     SavedSaveTemp = SaveTempOption->value() ? -1 : 0;

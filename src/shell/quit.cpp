@@ -3,7 +3,8 @@
 #include "platform/controls/combobox.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/files.h"
-#include "platform/services.h"
+#include "platform/messageboxes.h"
+#include "platform/skip.h"
 #include "shell/frmmain.h"
 #include "shell/optionsb.h"
 #include "shell/settingsfile.h"
@@ -15,45 +16,37 @@ namespace {
 
 // Asks whether to quit; true unless the user answered No.
 bool userConfirmsQuit() {
-    const int answer =
-        platform::services().messageBoxes->show("Are you sure you wish to quit this application?\r"
-                                                "All work that hasn't been saved will be lost!",
-                                                platform::MbYesNo, "Are You Sure ?");
+    const int answer = platform::showMessage("Are you sure you wish to quit this application?\r"
+                                             "All work that hasn't been saved will be lost!",
+                                             platform::MbYesNo, "Are You Sure ?");
     return answer != platform::MbNo;
-}
-
-// Runs one step of the quit sequence; a step that fails is skipped.
-template <typename Step> void step(Step&& run) {
-    try {
-        run();
-    } catch (...) {
-    }
 }
 
 } // namespace
 
 void frmMain::writeSettingsAndEnd() {
     using shell::WriteIniString;
-    step([&] {
+    platform::skipOnError([&] {
         const OptionsB& options = settingsWindow();
         WriteIniString("Sounds", "TurnOff", std::to_string(options.SoundsCheck->value()));
     });
     for (int row = 0; row < 4; ++row)
-        step([&] {
+        platform::skipOnError([&] {
             WriteIniString("OldFile", "File" + std::to_string(row + 1),
                            FileDisplayCombo->List(row));
         });
-    step([&] {
+    platform::skipOnError([&] {
         const bool keep = settingsWindow().SaveTempOption->value();
         WriteIniString("Save", "SaveTemp", keep ? "True" : "False");
     });
-    step([&] { WriteIniString("TheBrowserPath", "BrowserPath", shell::BrowserPath); });
-    step([&] {
+    platform::skipOnError(
+        [&] { WriteIniString("TheBrowserPath", "BrowserPath", shell::BrowserPath); });
+    platform::skipOnError([&] {
         const OptionsB& options = settingsWindow();
         WriteIniString("ShowSplash", "ShowSplash", std::to_string(options.ShowSplash->value()));
     });
     // Every file of the preview folder goes unless the user keeps them; the folder stays.
-    step([&] {
+    platform::skipOnError([&] {
         if (!settingsWindow().SaveTempOption->value())
             platform::deleteFilesIn(shell::AppDirectory() + "temp");
     });
@@ -62,14 +55,14 @@ void frmMain::writeSettingsAndEnd() {
 
 void frmMain::QuitButton_Click() {
     bool quit = false;
-    step([&] { quit = userConfirmsQuit(); });
+    platform::skipOnError([&] { quit = userConfirmsQuit(); });
     if (quit)
         writeSettingsAndEnd();
 }
 
 void frmMain::Form_Unload(std::int16_t& Cancel) {
     bool quit = false;
-    step([&] { quit = userConfirmsQuit(); });
+    platform::skipOnError([&] { quit = userConfirmsQuit(); });
     if (!quit) {
         Cancel = 1;
         return;

@@ -1,5 +1,6 @@
 // The settings dialog and the choice of browser.
 #include "platform/controls/checkbox.h"
+#include "platform/skip.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
 #include "shell/optionsb.h"
@@ -18,19 +19,18 @@ bool frmMain::soundsOn() const {
 }
 
 void frmMain::OptionsButton_Click() {
-    try {
+    platform::skipOnError([&] {
         OptionsB& options = settingsWindow();
         // Kept above the main window by the window manager while it shows.
         options.winId();
         if (QWindow* dialog = options.windowHandle())
             dialog->setTransientParent(window()->windowHandle());
         options.exec();
-    } catch (...) {
-    }
+    });
 }
 
 void frmMain::SetBrowserPath() {
-    try {
+    platform::skipOnError([&] {
         CommonDialog1.Flags = 0x1406;
         CommonDialog1.DialogTitle = "Select Browser Path.";
         CommonDialog1.Filter = "(EXE) *.exe| *.exe";
@@ -42,6 +42,5 @@ void frmMain::SetBrowserPath() {
         }
         shell::BrowserPath = CommonDialog1.FileName;
         shell::WriteIniString("TheBrowserPath", "BrowserPath", shell::BrowserPath);
-    } catch (...) {
-    }
+    });
 }

@@ -1,29 +1,21 @@
 #include "shell/splash.h"
 
 #include "page/store.h"
+#include "platform/controls/centre.h"
 #include "platform/controls/fonts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picturebox.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "platform/skip.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 #include "ui_splash.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
-
-// Runs one step of the sequence; a step that fails is skipped.
-template <typename Step> void step(Step&& run) {
-    try {
-        run();
-    } catch (...) {
-    }
-}
 
 double now() {
     return platform::services().clock->seconds();
@@ -50,48 +42,41 @@ std::string Splash::CurrentDirectory() {
 }
 
 void Splash::Form_Load() {
-    step([&] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            const QSize outer = frameGeometry().size();
-            move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
-        }
-    });
+    platform::skipOnError([&] { platform::centreOnScreen(*this); });
     // The splash's sound plays whatever the sound setting says.
-    step([&] {
+    platform::skipOnError([&] {
         MMControl1.FileName = CurrentDirectory() + "!suckcop.wav";
         MMControl1.Command("Open");
     });
-    step([&] {
+    platform::skipOnError([&] {
         PicView2->move(PicView2->x(), 8);
         PicView2->move(55, PicView2->y());
     });
-    step([&] {
+    platform::skipOnError([&] {
         PicView->setPicture(store::instance().picture("Splash1"));
         PicView2->setPicture(store::instance().picture("Splash2"));
     });
-    step([&] {
+    platform::skipOnError([&] {
         show();
         Label1->repaint();
     });
 
     double start = 0;
-    step([&] { start = now(); });
+    platform::skipOnError([&] { start = now(); });
     // Each cycle: the sound, one turn of the event loop, the second pose for
     // 0.2 seconds, the first pose for 0.2 seconds. No events are handled
     // during the two poses.
     while (now() - start < 2.0) {
-        step([&] { MMControl1.Command("Play"); });
-        step([] { QCoreApplication::processEvents(); });
-        step([&] {
+        platform::skipOnError([&] { MMControl1.Command("Play"); });
+        platform::skipOnError([] { QCoreApplication::processEvents(); });
+        platform::skipOnError([&] {
             const double shown = now();
             while (now() - shown < 0.2) {
                 PicView2->setVisible(true);
                 PicView2->repaint();
             }
         });
-        step([&] {
+        platform::skipOnError([&] {
             const double hidden = now();
             while (now() - hidden < 0.2) {
                 PicView2->setVisible(false);
@@ -100,8 +85,8 @@ void Splash::Form_Load() {
         });
     }
 
-    step([&] { MMControl1.Command("Close"); });
-    step([&] {
+    platform::skipOnError([&] { MMControl1.Command("Close"); });
+    platform::skipOnError([&] {
         hide();
         shell::MainForm().show();
     });

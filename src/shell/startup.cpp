@@ -4,6 +4,7 @@
 #include "platform/controls/checkbox.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/optionbutton.h"
+#include "platform/skip.h"
 #include "shell/core/files.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
@@ -28,14 +29,6 @@ std::function<void()>& programEnd() {
 bool& ending() {
     static bool flag = false;
     return flag;
-}
-
-// Runs one step of start-up; a step that fails is skipped.
-template <typename Step> void step(Step&& run) {
-    try {
-        run();
-    } catch (...) {
-    }
 }
 
 // A settings value read into a check box: 0, 1 or 2; anything else leaves the box as it is.
@@ -68,7 +61,7 @@ bool programEnding() {
 void Main(const std::string& programDirectory) {
     using namespace shell;
 
-    step([&] {
+    platform::skipOnError([&] {
         setProgramDirectory(programDirectory);
         const std::string directory = AppDirectory();
         IniFile = directory + "Korvus.ini";
@@ -77,9 +70,9 @@ void Main(const std::string& programDirectory) {
 
     if (!FileExists(IniFile)) {
         // Nothing to read: sounds on, the splash shown, no recent files, no browser.
-        step([] { OptionsForm().DeleteTempOption->setValue(true); });
+        platform::skipOnError([] { OptionsForm().DeleteTempOption->setValue(true); });
     } else {
-        step([] {
+        platform::skipOnError([] {
             OptionsB& options = OptionsForm();
             if (const std::optional<bool> keep = textToBoolean(GetIniString("Save", "SaveTemp")))
                 options.SaveTempOption->setValue(*keep);
@@ -88,11 +81,12 @@ void Main(const std::string& programDirectory) {
             else
                 options.DeleteTempOption->setValue(false);
         });
-        step([] { readCheckBox(OptionsForm().ShowSplash, "ShowSplash", "ShowSplash"); });
-        step([] { readCheckBox(OptionsForm().SoundsCheck, "Sounds", "TurnOff"); });
+        platform::skipOnError(
+            [] { readCheckBox(OptionsForm().ShowSplash, "ShowSplash", "ShowSplash"); });
+        platform::skipOnError([] { readCheckBox(OptionsForm().SoundsCheck, "Sounds", "TurnOff"); });
 
         // The recent files that still exist, moved up in their order.
-        step([] {
+        platform::skipOnError([] {
             RecentCandidates candidates;
             for (std::size_t k = 0; k < candidates.size(); ++k)
                 candidates[k] = GetIniString("OldFile", "File" + std::to_string(k + 1));
@@ -102,15 +96,15 @@ void Main(const std::string& programDirectory) {
                 if (!kept[k].empty() && main.OldFiles[k].empty())
                     main.OldFiles[k] = kept[k];
         });
-        step([] {
+        platform::skipOnError([] {
             frmMain& main = MainForm();
             for (const std::string& file : main.OldFiles)
                 if (!file.empty())
                     main.FileDisplayCombo->AddItem(file);
         });
 
-        step([] { BrowserPath = GetIniString("TheBrowserPath", "BrowserPath"); });
-        step([] {
+        platform::skipOnError([] { BrowserPath = GetIniString("TheBrowserPath", "BrowserPath"); });
+        platform::skipOnError([] {
             // Selecting the most recent file raises the list's click, which the
             // flag swallows. With no row to select no click comes, and the flag
             // must not swallow the user's first choice instead.
@@ -121,7 +115,7 @@ void Main(const std::string& programDirectory) {
         });
     }
 
-    step([] {
+    platform::skipOnError([] {
         if (OptionsForm().ShowSplash->value() != 0) {
             MainForm().show();
         } else {

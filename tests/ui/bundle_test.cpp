@@ -381,19 +381,42 @@ TEST_F(BundleTest, DirectoryNameIsPathTextOnly) {
     }
 }
 
-// A name too long for the file system: told, nothing created, the dialog stays.
-TEST_F(BundleTest, DirectoryNameTooLongIsReported) {
-    finish(std::string(300, 'd'), "page.htm");
-    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
-    const fakes::MessageCall& call = platform.messageBoxes.calls[0];
-    EXPECT_EQ(call.title, "Directory Not Created");
-    const std::string start =
-        "The directory " + drive + "/" + std::string(300, 'd') + " could not be created.\r";
-    EXPECT_EQ(call.text.substr(0, start.size()), start);
-    EXPECT_GT(call.text.size(), start.size() + 1) << "the reason is missing";
-    EXPECT_TRUE(bundle->isVisible());
-    EXPECT_EQ(tree(), std::set<std::string>{});
-    EXPECT_EQ(platform.sounds.log, sound);
+// A directory that cannot be created for another reason than the access
+// error (a name too long, a loop of links on the way): told with the system's
+// reason, nothing created, the dialog stays, and its sound is closed.
+TEST_F(BundleTest, DirectoryNotCreatedForAnotherReasonIsReportedAndEndsTheSound) {
+    ASSERT_TRUE(QFile::link(docs_test::qt(dir + "loop"), docs_test::qt(dir + "loop")));
+    const std::set<std::string> before = tree();
+    struct Case {
+        std::string drive;
+        std::string directory;
+    };
+    const Case cases[] = {
+        {drive, std::string(300, 'd')}, // too long a name
+        {drive + "/loop", "site"},      // the place is a link to itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drive + " | " + c.directory.substr(0, 10));
+        platform.messageBoxes.calls.clear();
+        platform.sounds.log.clear();
+        bundle->hide(); // shown again by finish(): its sound starts again
+        bundle->Drive1->setPlaces({c.drive});
+        finish(c.directory, "page.htm");
+        ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+        const fakes::MessageCall& call = platform.messageBoxes.calls[0];
+        EXPECT_EQ(call.title, "Directory Not Created");
+        EXPECT_EQ(call.style, platform::MbOkOnly);
+        const std::string start =
+            "The directory " + c.drive + "/" + c.directory + " could not be created.\r";
+        EXPECT_EQ(call.text.substr(0, start.size()), start);
+        EXPECT_GT(call.text.size(), start.size() + 1) << "the reason is missing";
+        EXPECT_TRUE(bundle->isVisible());
+        EXPECT_EQ(tree(), before);
+        std::vector<std::string> expected = sound;
+        expected.push_back("close");
+        EXPECT_EQ(platform.sounds.log, expected);
+    }
+    EXPECT_EQ(window.SaveFileName, "");
 }
 
 // A Cool Multi-Link page with a heading picture that has a sound: the page,

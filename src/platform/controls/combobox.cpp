@@ -3,15 +3,6 @@
 #include <QLineEdit>
 
 namespace platform {
-namespace {
-QByteArray bytesOf(const std::string& s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-QString shown(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
-
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(NoInsert);
     connect(this, &QComboBox::activated, this, [this](int row) {
@@ -36,13 +27,13 @@ void ComboBox::setDesignText(const QString& text) {
 
 void ComboBox::showEditText() {
     if (isEditable())
-        setEditText(shown(editText_));
+        setEditText(QString::fromStdString(editText_));
 }
 
 void ComboBox::AddItem(const std::string& item) {
     ++changing_;
     const int before = currentIndex();
-    addItem(shown(item), bytesOf(item));
+    addItem(QString::fromStdString(item), QByteArray::fromStdString(item));
     if (before < 0 && currentIndex() >= 0) {
         setCurrentIndex(-1);
         showEditText();
@@ -100,7 +91,7 @@ std::string ComboBox::Text() const {
 }
 
 int ComboBox::findRow(const std::string& text) const {
-    const QByteArray wanted = bytesOf(text);
+    const QByteArray wanted = QByteArray::fromStdString(text);
     for (int row = 0; row < count(); ++row) {
         if (itemData(row).toByteArray() == wanted)
             return row;

@@ -12,14 +12,6 @@
 
 namespace platform {
 
-namespace {
-
-QByteArray bytesOf(const std::string& s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this,
@@ -33,7 +25,7 @@ std::string DriveListBox::Drive() const {
 }
 
 bool DriveListBox::setDrive(const std::string& place) {
-    const int row = findData(bytesOf(place));
+    const int row = findData(QByteArray::fromStdString(place));
     if (row < 0)
         return false;
     setCurrentIndex(row);
@@ -53,8 +45,8 @@ void DriveListBox::setPlaces(const std::vector<std::string>& places) {
     int widest = 0;
     const QFontMetrics metrics(font());
     for (const std::string& place : places) {
-        const QString shown = QFile::decodeName(bytesOf(place));
-        addItem(shown, bytesOf(place));
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(place));
+        addItem(shown, QByteArray::fromStdString(place));
         widest = std::max(widest, metrics.horizontalAdvance(shown));
     }
     // The list is narrower than most paths; its drop-down shows them whole.
