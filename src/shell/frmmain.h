@@ -374,7 +374,8 @@ protected:
 private:
     void findControls();
     void connectHandlers();
-    // The style handlers' shared steps.
+    // The format and style handlers' shared steps.
+    void showFormat(documents::FieldFormat format);
     void applyStyle(const char* storePicture, const char* styleName, bool standard);
     void selectStyleButton(const std::string& style);
     // Start-up and quitting: the settings dialog (loaded on first use), and
