@@ -143,6 +143,15 @@ SlotParts pictureSlot(frmMain& window, FieldFormat format, std::size_t slot) {
     return formatParts(window, format).pictureSlots.at(slot);
 }
 
+std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source) {
+    for (const FieldFormat format :
+         {FieldFormat::Usual, FieldFormat::Columns, FieldFormat::Bulleted, FieldFormat::Multi})
+        for (const SlotParts& slot : formatParts(window, format).pictureSlots)
+            if (slot.source == source)
+                return slot;
+    return std::nullopt;
+}
+
 namespace {
 
 // Copies `from` to `directory` + `name`, replacing a file of that name. An

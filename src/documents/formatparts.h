@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -73,6 +74,10 @@ FormatParts formatParts(frmMain& window, FieldFormat format);
 // One picture slot of a format: 0 the format's own picture, 1-4 the linked
 // pictures of Multi-Link.
 SlotParts pictureSlot(frmMain& window, FieldFormat format, std::size_t slot = 0);
+
+// The picture slot whose PictureSource text is `source`, of any format; none
+// for a text that names no slot.
+std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source);
 
 // Copies every file the format's page names by bare name into `directory`
 // (which ends with its separator): the slots' pictures in slot order, then
