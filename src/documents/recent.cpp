@@ -8,8 +8,7 @@
 // and rebuilds the list with exactly four rows, row 0 selected, without that
 // selection opening the file.
 void frmMain::FillFileDisplayCombo(const std::string& TheFileName) {
-    // The caller may pass a recent entry or a member that a nested handler changes.
-    const std::string fileName = TheFileName;
+    const std::string fileName = TheFileName; // the caller may pass a recent entry itself
     const documents::RecentFiles fresh = documents::putRecentFileFirst(OldFiles, fileName);
     FileDisplayCombo->Clear();
     for (const std::string& entry : fresh)
