@@ -1,30 +1,43 @@
 #include "documents/formatparts.h"
 
+#include "page/core/generators.h"
 #include "platform/controls/optionbutton.h"
+#include "platform/files.h"
 #include "platform/messageboxes.h"
+#include "publish/core/paths.h"
+#include "shell/settingsfile.h"
 
 namespace documents {
 
 namespace {
 
-ValueBinding text(std::string& member) {
-    return {.text = &member};
-}
-ValueBinding number(std::int32_t& member) {
-    return {.number = &member};
-}
-ValueBinding list(platform::ComboBox* control) {
-    return {.list = control};
-}
-
-// The value lines of the three one-slot layouts, which differ only in names.
-std::vector<ValueBinding> oneSlotValues(std::string& picPath, std::string& picName,
-                                        std::string& soundPath, std::string& soundName,
-                                        std::string& textHex, std::string& backHex,
-                                        std::int32_t& textColour, std::int32_t& backColour,
-                                        platform::ComboBox* linkType, std::string& style) {
-    return {text(picPath), text(picName),      text(soundPath),    text(soundName), text(textHex),
-            text(backHex), number(textColour), number(backColour), list(linkType),  text(style)};
+// The member or list that one value line of the layout stores.
+ValueBinding bindingFor(const FormatParts& p, const ValueLine& line) {
+    switch (line.kind) {
+    case ValueKind::SlotString: {
+        const SlotParts& slot = p.pictureSlots.at(static_cast<std::size_t>(line.slot));
+        switch (line.part) {
+        case SlotPart::PicPath:
+            return {.text = slot.picPath};
+        case SlotPart::PicName:
+            return {.text = slot.picName};
+        case SlotPart::SoundPath:
+            return {.text = slot.soundPath};
+        case SlotPart::SoundName:
+            return {.text = slot.soundName};
+        }
+        break;
+    }
+    case ValueKind::HexText:
+        return {.text = line.role == ColourRole::Text ? p.textColorHex : p.backColorHex};
+    case ValueKind::ColourNumber:
+        return {.number = line.role == ColourRole::Text ? p.textColor : p.backColor};
+    case ValueKind::LinkType:
+        return {.list = p.lists.at(static_cast<std::size_t>(line.list))};
+    case ValueKind::Style:
+        return {.text = p.style};
+    }
+    return {};
 }
 
 } // namespace
@@ -35,11 +48,9 @@ FormatParts formatParts(frmMain& w, FieldFormat format) {
     switch (format) {
     case FieldFormat::Usual:
         p.boxes.assign(w.usualtxt.begin(), w.usualtxt.end());
-        p.values = oneSlotValues(w.UsualPicPath, w.UsualPicName, w.UsualSoundPath, w.UsualSoundName,
-                                 w.UsualTextColorHex, w.UsualBackColorHex, w.UsualTextColor,
-                                 w.UsualBackColor, w.UsualLinkCombo, w.UsualStyle);
         p.pictureSlots = {{w.UsualPic, &w.UsualPicLead1, &w.UsualPicPath, &w.UsualPicName,
-                           &w.UsualSoundPath, &w.UsualSoundName, "ClickUsualPic"}};
+                           &w.UsualSoundPath, &w.UsualSoundName, "ClickUsualPic",
+                           "HighLiteUsualPic", "Usual Format"}};
         p.lists = {w.UsualLinkCombo};
         p.editor = w.usual;
         p.button = w.RadioUsual;
@@ -55,12 +66,9 @@ FormatParts formatParts(frmMain& w, FieldFormat format) {
         break;
     case FieldFormat::Columns:
         p.boxes.assign(w.coltxt.begin(), w.coltxt.end());
-        p.values = oneSlotValues(w.ColumnsPicPath, w.ColumnsPicName, w.ColumnsSoundPath,
-                                 w.ColumnsSoundName, w.ColumnsTextColorHex, w.ColumnsBackColorHex,
-                                 w.ColumnsTextColor, w.ColumnsBackColor, w.ColumnsLinkCombo,
-                                 w.ColumnsStyle);
         p.pictureSlots = {{w.colpic, &w.ColumnPicLead1, &w.ColumnsPicPath, &w.ColumnsPicName,
-                           &w.ColumnsSoundPath, &w.ColumnsSoundName, "ClickColumnsPic"}};
+                           &w.ColumnsSoundPath, &w.ColumnsSoundName, "ClickColumnsPic",
+                           "HighLiteColumnsPic", "Column Format"}};
         p.lists = {w.ColumnsLinkCombo};
         p.editor = w.columns;
         p.button = w.RadioColumns;
@@ -76,13 +84,9 @@ FormatParts formatParts(frmMain& w, FieldFormat format) {
         break;
     case FieldFormat::Bulleted:
         p.boxes.assign(w.BulletedTxt.begin(), w.BulletedTxt.end());
-        p.values = oneSlotValues(w.BulletedPicPath, w.BulletedPicName, w.BulletedSoundPath,
-                                 w.BulletedSoundName, w.BulletedTextColorHex,
-                                 w.BulletedBackColorHex, w.BulletedTextColor, w.BulletedBackColor,
-                                 w.BulletedLinkCombo, w.BulletedStyle);
         p.pictureSlots = {{w.BulletedPic, &w.BulletedPicLead1, &w.BulletedPicPath,
                            &w.BulletedPicName, &w.BulletedSoundPath, &w.BulletedSoundName,
-                           "ClickBulletedPic"}};
+                           "ClickBulletedPic", "HighLiteBulletedPic", "Bulleted Format"}};
         p.lists = {w.BulletedLinkCombo};
         p.editor = w.Bulleted;
         p.button = w.RadioBulleted;
@@ -98,28 +102,21 @@ FormatParts formatParts(frmMain& w, FieldFormat format) {
         break;
     case FieldFormat::Multi:
         p.boxes.assign(w.Multitxt.begin(), w.Multitxt.end());
-        // The heading picture's sound has no line of its own.
-        p.values = {
-            text(w.MultiPicPath),        text(w.MultiPicName),        text(w.MultiLink1PicPath),
-            text(w.MultiLink1PicName),   text(w.MultiLink2PicPath),   text(w.MultiLink2PicName),
-            text(w.MultiLink3PicPath),   text(w.MultiLink3PicName),   text(w.MultiLink4PicPath),
-            text(w.MultiLink4PicName),   text(w.MultiLink1SoundPath), text(w.MultiLink1SoundName),
-            text(w.MultiLink2SoundPath), text(w.MultiLink2SoundName), text(w.MultiLink3SoundPath),
-            text(w.MultiLink3SoundName), text(w.MultiLink4SoundPath), text(w.MultiLink4SoundName),
-            text(w.MultiTextColorHex),   text(w.MultiBackColorHex),   number(w.MultiTextColor),
-            number(w.MultiBackColor),    list(w.MultiLinkCombo1),     list(w.MultiLinkCombo2),
-            list(w.MultiLinkCombo3),     list(w.MultiLinkCombo4),     text(w.MultiStyle)};
         p.pictureSlots = {
             {w.MultiPic, &w.MultiPicLead1, &w.MultiPicPath, &w.MultiPicName, &w.MultiSoundPath,
-             &w.MultiSoundName, "ClickMultiPic"},
+             &w.MultiSoundName, "ClickMultiPic", "HighLiteMultiPic", "Multi Format"},
             {w.MultiPicLink1, &w.MultiPicLink1Lead, &w.MultiLink1PicPath, &w.MultiLink1PicName,
-             &w.MultiLink1SoundPath, &w.MultiLink1SoundName, "ClickMultiPicLink"},
+             &w.MultiLink1SoundPath, &w.MultiLink1SoundName, "ClickMultiPicLink",
+             "HighLiteMultiPicLink", "Multi Link1 Format"},
             {w.MultiPicLink2, &w.MultiPicLink2Lead, &w.MultiLink2PicPath, &w.MultiLink2PicName,
-             &w.MultiLink2SoundPath, &w.MultiLink2SoundName, "ClickMultiPicLink"},
+             &w.MultiLink2SoundPath, &w.MultiLink2SoundName, "ClickMultiPicLink",
+             "HighLiteMultiPicLink", "Multi Link2 Format"},
             {w.MultiPicLink3, &w.MultiPicLink3Lead, &w.MultiLink3PicPath, &w.MultiLink3PicName,
-             &w.MultiLink3SoundPath, &w.MultiLink3SoundName, "ClickMultiPicLink"},
+             &w.MultiLink3SoundPath, &w.MultiLink3SoundName, "ClickMultiPicLink",
+             "HighLiteMultiPicLink", "Multi Link3 Format"},
             {w.MultiPicLink4, &w.MultiPicLink4Lead, &w.MultiLink4PicPath, &w.MultiLink4PicName,
-             &w.MultiLink4SoundPath, &w.MultiLink4SoundName, "ClickMultiPicLink"},
+             &w.MultiLink4SoundPath, &w.MultiLink4SoundName, "ClickMultiPicLink",
+             "HighLiteMultiPicLink", "Multi Link4 Format"},
         };
         p.lists = {w.MultiLinkCombo1, w.MultiLinkCombo2, w.MultiLinkCombo3, w.MultiLinkCombo4};
         p.editor = w.Multi;
@@ -135,7 +132,48 @@ FormatParts formatParts(frmMain& w, FieldFormat format) {
         p.compile = &frmMain::CompileMultiText;
         break;
     }
+    // The field file's value lines name the members above; Multi-Link's heading
+    // sound has no line of its own.
+    for (const ValueLine& line : fieldLayout(format).values)
+        p.values.push_back(bindingFor(p, line));
     return p;
+}
+
+SlotParts pictureSlot(frmMain& window, FieldFormat format, std::size_t slot) {
+    return formatParts(window, format).pictureSlots.at(slot);
+}
+
+std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source) {
+    for (const FieldFormat format :
+         {FieldFormat::Usual, FieldFormat::Columns, FieldFormat::Bulleted, FieldFormat::Multi})
+        for (const SlotParts& slot : formatParts(window, format).pictureSlots)
+            if (slot.source == source)
+                return slot;
+    return std::nullopt;
+}
+
+namespace {
+
+// Copies `from` to `directory` + `name`, replacing a file of that name. An
+// empty source copies nothing, and so does a name that is not a bare file
+// name (the names come from the page's fields, which an opened field file
+// sets, and would put the copy outside `directory`). A failed copy is passed over.
+void copyBeside(const std::string& from, const std::string& directory, const std::string& name) {
+    if (from.empty() || !publish::isBareName(name))
+        return;
+    platform::copyFile(from, directory + name);
+}
+
+} // namespace
+
+void copyPageFiles(const FormatParts& parts, const std::string& directory) {
+    for (const SlotParts& slot : parts.pictureSlots)
+        copyBeside(*slot.picPath, directory, *slot.picName);
+    for (const SlotParts& slot : parts.pictureSlots)
+        copyBeside(*slot.soundPath, directory, *slot.soundName);
+    const std::string image(page::styleImage(*parts.style));
+    if (!image.empty())
+        copyBeside(shell::AppDirectory() + image, directory, image);
 }
 
 std::optional<FieldFormat> currentFormat(const frmMain& w) {

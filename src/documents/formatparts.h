@@ -1,15 +1,18 @@
 #pragma once
 // Where each page format lives in the main window: the text boxes and value
-// lines of its field file, its picture slots, editor, buttons and the
-// operations that act on it. Save, Open and New reach a format through this
-// one table instead of four copies of each step.
+// lines of its field file, its picture slots, editor, buttons, style and the
+// operations that act on it. Save, Preview, Open, New, the picture slots and
+// the format and colour buttons reach a format through this one table instead
+// of a copy of each step per format.
 
 #include "documents/core/fieldfile.h"
 #include "shell/frmmain.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -24,15 +27,17 @@ class TextBox;
 namespace documents {
 
 // Where one value line of the format's field file comes from and goes back to.
-// Exactly one pointer is set, matching the line's kind in the layout.
+// Exactly one pointer is set, matching the line's kind in the layout; the
+// bindings follow from the layout (fieldLayout) and the format's parts.
 struct ValueBinding {
     std::string* text = nullptr;        // a slot string, a colour hex text or the style
     std::int32_t* number = nullptr;     // a colour value
     platform::ComboBox* list = nullptr; // a link-type list
 };
 
-// One picture slot: its image, its imaging control, its four strings and its
-// placeholder picture in the store.
+// One picture slot: its image, its imaging control, its four strings, its
+// pictures in the store and the name it gives itself while the pictures-and-
+// sounds dialog is open.
 struct SlotParts {
     platform::Image* image = nullptr;
     platform::ImagingControl* lead = nullptr;
@@ -40,7 +45,9 @@ struct SlotParts {
     std::string* picName = nullptr;
     std::string* soundPath = nullptr;
     std::string* soundName = nullptr;
-    const char* placeholder = "";
+    const char* placeholder = ""; // shown while the slot is empty
+    const char* highlighted = ""; // shown while the dialog is open
+    const char* source = "";      // PictureSource while the dialog is open
 };
 
 struct FormatParts {
@@ -63,6 +70,21 @@ struct FormatParts {
 };
 
 FormatParts formatParts(frmMain& window, FieldFormat format);
+
+// One picture slot of a format: 0 the format's own picture, 1-4 the linked
+// pictures of Multi-Link.
+SlotParts pictureSlot(frmMain& window, FieldFormat format, std::size_t slot = 0);
+
+// The picture slot whose PictureSource text is `source`, of any format; none
+// for a text that names no slot.
+std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source);
+
+// Copies every file the format's page names by bare name into `directory`
+// (which ends with its separator): the slots' pictures in slot order, then
+// their sounds in the same order, then the style's background image from the
+// program directory. A file without a source or without a bare name is not
+// copied; a failed copy is passed over.
+void copyPageFiles(const FormatParts& parts, const std::string& directory);
 
 // The format whose button in "Formats:" is set, tested in the order Standard,
 // Columns, Bulleted, Multi-Link; none before the window has loaded.

@@ -7,6 +7,7 @@
 
 #include "documents/core/fieldfile.h"
 #include "documents/formatparts.h"
+#include "documents/pagedialog.h"
 #include "page/store.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/image.h"
@@ -29,8 +30,6 @@
 using documents::FieldFormat;
 
 namespace {
-
-constexpr const char* kHtmlFilter = "(HTM) *.htm| *.htm|(HTML) *.html| *.html";
 
 // A field file larger than this is refused rather than read into memory; the
 // program never writes one anywhere near it.
@@ -90,20 +89,13 @@ void frmMain::OpenButton_Click() {
     if (answer == platform::MbYes)
         SaveButton_Click();
 
-    CommonDialog1.Flags = 0x1404;
-    CommonDialog1.DialogTitle = "Open a pre-existing file.";
-    CommonDialog1.Filter = kHtmlFilter;
-    CommonDialog1.FileName.clear();
-    CommonDialog1.FileTitle.clear();
+    documents::preparePageDialog(CommonDialog1, 0x1404, "Open a pre-existing file.");
     if (!CommonDialog1.ShowOpen())
         return;
     OpenFileName = CommonDialog1.FileName;
 
-    if (shell::FileExists(documents::fieldFilePath(OpenFileName))) {
-        IgnoreComboClick = true;
-        const std::string opened = OpenFileName;
-        FillFileDisplayCombo(opened);
-    }
+    if (shell::FileExists(documents::fieldFilePath(OpenFileName)))
+        FillFileDisplayCombo(OpenFileName);
     if (OpenFileName.empty())
         return;
     if (!shell::FileExists(documents::fieldFilePath(OpenFileName))) {
@@ -138,9 +130,7 @@ void frmMain::OpenOldFile(const std::string& openfilename) {
     const int answer = askToSave();
     if (answer == platform::MbCancel) {
         // Show the top entry again instead of the row the user chose.
-        IgnoreComboClick = true;
-        if (!FileDisplayCombo->setText(FileDisplayCombo->List(0)))
-            IgnoreComboClick = false;
+        selectRecentFile(FileDisplayCombo->List(0));
         return;
     }
     if (answer == platform::MbYes)
@@ -149,8 +139,7 @@ void frmMain::OpenOldFile(const std::string& openfilename) {
     if (openfilename.empty())
         return;
     const std::optional<FieldFormat> format = fieldFileFormat(openfilename);
-    IgnoreComboClick = true;
-    FillFileDisplayCombo(std::string(openfilename));
+    FillFileDisplayCombo(openfilename);
     if (!format)
         return;
 
@@ -160,22 +149,6 @@ void frmMain::OpenOldFile(const std::string& openfilename) {
     emptyForOpen(parts);
     parts.button->setValue(true);
     openFields(*format, std::string(openfilename));
-}
-
-void frmMain::OpenUsualFields(const std::string& openfilename) {
-    openFields(FieldFormat::Usual, openfilename);
-}
-
-void frmMain::OpenColumnFields(const std::string& openfilename) {
-    openFields(FieldFormat::Columns, openfilename);
-}
-
-void frmMain::OpenBulletedFields(const std::string& openfilename) {
-    openFields(FieldFormat::Bulleted, openfilename);
-}
-
-void frmMain::OpenMultiFields(const std::string& openfilename) {
-    openFields(FieldFormat::Multi, openfilename);
 }
 
 // Fills the format's boxes, lists and members from the page's field file,

@@ -5,8 +5,8 @@
 #include "platform/controls/combobox.h"
 
 // Puts the file just saved, opened or bundled at the top of the recent files
-// and rebuilds the list with exactly four rows, row 0 selected. Selecting the
-// row raises the list's click, which the flag makes it swallow.
+// and rebuilds the list with exactly four rows, row 0 selected, without that
+// selection opening the file.
 void frmMain::FillFileDisplayCombo(const std::string& TheFileName) {
     const std::string fileName = TheFileName; // the caller may pass a recent entry itself
     const documents::RecentFiles fresh = documents::putRecentFileFirst(OldFiles, fileName);
@@ -14,9 +14,14 @@ void frmMain::FillFileDisplayCombo(const std::string& TheFileName) {
     for (const std::string& entry : fresh)
         FileDisplayCombo->AddItem(entry);
     OldFiles = fresh;
+    selectRecentFile(fileName);
+}
+
+// Selecting a row raises the list's click at once, nested; the flag makes the
+// click handler swallow it. A selection that raised no click (no row shows the
+// text) must not leave the flag set for the user's next choice.
+void frmMain::selectRecentFile(const std::string& fileName) {
     IgnoreComboClick = true;
-    // A selection that raised no click must not leave the flag set for the
-    // user's next choice.
     if (!FileDisplayCombo->setText(fileName))
         IgnoreComboClick = false;
 }

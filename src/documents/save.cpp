@@ -15,42 +15,14 @@
 
 #include "documents/core/fieldfile.h"
 #include "documents/formatparts.h"
+#include "documents/pagedialog.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
-#include "platform/files.h"
-#include "publish/core/paths.h"
 
 #include <utility>
 #include <vector>
 
 using documents::FieldFormat;
-
-namespace {
-
-constexpr const char* kHtmlFilter = "(HTM) *.htm| *.htm|(HTML) *.html| *.html";
-
-// Copies `from` to `directory` + `name`, replacing a file of that name. An
-// empty source copies nothing, and so does a name that is not a bare file
-// name (it would put the copy outside `directory`); a failed copy is passed over.
-void copyBeside(const std::string& directory, const std::string& from, const std::string& name) {
-    if (from.empty() || !publish::isBareName(name))
-        return;
-    platform::copyFile(from, directory + name);
-}
-
-// The style's background image from the program directory, for the three
-// picture styles; any other style copies nothing.
-const char* styleImage(const std::string& style) {
-    if (style == "Classic")
-        return "classic.gif";
-    if (style == "Modern")
-        return "modern.gif";
-    if (style == "Cool")
-        return "cool.gif";
-    return nullptr;
-}
-
-} // namespace
 
 void frmMain::SaveButton_Click() {
     const bool sounds = soundsOn();
@@ -69,11 +41,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         (this->*documents::formatParts(*this, *format).compile)();
 
     if (askForName) {
-        CommonDialog1.Flags = 0x406;
-        CommonDialog1.DialogTitle = "Save Your Work.";
-        CommonDialog1.Filter = kHtmlFilter;
-        CommonDialog1.FileName.clear();
-        CommonDialog1.FileTitle.clear();
+        documents::preparePageDialog(CommonDialog1, 0x406, "Save Your Work.");
         if (!CommonDialog1.ShowSave())
             return PageSaveResult::Cancelled;
         SaveFileName = CommonDialog1.FileName;
@@ -86,9 +54,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         return PageSaveResult::PageNotWritten;
     }
 
-    IgnoreComboClick = true;
-    const std::string saved = SaveFileName;
-    FillFileDisplayCombo(saved);
+    FillFileDisplayCombo(SaveFileName);
 
     StoreTextBox.Empty();
     if (!format)
@@ -99,39 +65,9 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     (this->*parts.displayFileName)();
     saveFields(*format);
 
-    // Every file the page names by bare name goes next to it: the slots'
-    // pictures (the format's own, then linked pictures 1 to 4), then their
-    // sounds in the same order, then the style's background image.
-    const std::string directory = TheDirectory(SaveFileName);
-    if (*format == FieldFormat::Multi) {
-        for (const documents::SlotParts& slot : parts.pictureSlots)
-            copyBeside(directory, *slot.picPath, *slot.picName);
-        for (const documents::SlotParts& slot : parts.pictureSlots)
-            copyBeside(directory, *slot.soundPath, *slot.soundName);
-    } else {
-        const documents::SlotParts& slot = parts.pictureSlots.front();
-        copyBeside(directory, *slot.picPath, *slot.picName);
-        copyBeside(directory, *slot.soundPath, *slot.soundName);
-    }
-    if (const char* image = styleImage(*parts.style))
-        copyBeside(directory, shell::AppDirectory() + image, image);
+    // Every file the page names by bare name goes next to it.
+    documents::copyPageFiles(parts, TheDirectory(SaveFileName));
     return PageSaveResult::Saved;
-}
-
-void frmMain::SaveUsualFields() {
-    saveFields(FieldFormat::Usual);
-}
-
-void frmMain::SaveColumnFields() {
-    saveFields(FieldFormat::Columns);
-}
-
-void frmMain::SaveBulletedFields() {
-    saveFields(FieldFormat::Bulleted);
-}
-
-void frmMain::SaveMultiFields() {
-    saveFields(FieldFormat::Multi);
 }
 
 // Writes the field file of `format` to SaveFileName + ".fld" through the page

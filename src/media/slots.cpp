@@ -5,26 +5,18 @@
 // picture the picture the image showed before comes back.
 #include "shell/frmmain.h"
 
+#include "documents/formatparts.h"
 #include "media/options.h"
 #include "media/results.h"
 #include "page/store.h"
 #include "platform/controls/image.h"
 
+using documents::FieldFormat;
+
 namespace {
 
-struct PictureSlot {
-    platform::Image* image;
-    platform::ImagingControl& lead;
-    const char* source; // PictureSource while the dialog is open
-    std::string& picPath;
-    std::string& picName;
-    std::string& soundPath;
-    std::string& soundName;
-    const char* placeholder; // store pictures
-    const char* highlighted;
-};
-
-void clickSlot(frmMain& main, const PictureSlot& slot) {
+void clickSlot(frmMain& main, FieldFormat format, std::size_t index = 0) {
+    const documents::SlotParts slot = documents::pictureSlot(main, format, index);
     store& pictures = store::instance();
     pictures.setPicture("temp", slot.image->picture());
     slot.image->setPicture(pictures.picture(slot.highlighted));
@@ -34,28 +26,28 @@ void clickSlot(frmMain& main, const PictureSlot& slot) {
 
     if (ReturnClearAll == ClearMarker) {
         slot.image->setPicture(pictures.picture(slot.placeholder));
-        slot.picPath = "";
-        slot.picName = "";
-        slot.soundPath = "";
-        slot.soundName = "";
+        *slot.picPath = "";
+        *slot.picName = "";
+        *slot.soundPath = "";
+        *slot.soundName = "";
         main.ClearReturns();
         return;
     }
     if (ReturnClearSound == ClearMarker) {
-        slot.soundPath = "";
-        slot.soundName = "";
+        *slot.soundPath = "";
+        *slot.soundName = "";
     }
     if (!ReturnSoundPath.empty()) {
-        slot.soundPath = ReturnSoundPath;
-        slot.soundName = ReturnSoundName;
+        *slot.soundPath = ReturnSoundPath;
+        *slot.soundName = ReturnSoundName;
     }
     if (!ReturnPicPath.empty()) {
-        slot.picPath = ReturnPicPath;
-        slot.picName = ReturnPicName;
+        *slot.picPath = ReturnPicPath;
+        *slot.picName = ReturnPicName;
         // A picture that cannot be decoded leaves the control without one; the
         // slot keeps the path and name all the same.
-        slot.lead.Load(slot.picPath, 0, 0);
-        slot.image->setPicture(slot.lead.Picture());
+        slot.lead->Load(*slot.picPath, 0, 0);
+        slot.image->setPicture(slot.lead->Picture());
         main.ClearReturns();
         return;
     }
@@ -72,48 +64,35 @@ Options& frmMain::PicturesDialog() {
 }
 
 void frmMain::UsualPic_Click() {
-    clickSlot(*this, {UsualPic, UsualPicLead1, "Usual Format", UsualPicPath, UsualPicName,
-                      UsualSoundPath, UsualSoundName, "ClickUsualPic", "HighLiteUsualPic"});
+    clickSlot(*this, FieldFormat::Usual);
 }
 
 void frmMain::colpic_Click() {
-    clickSlot(*this, {colpic, ColumnPicLead1, "Column Format", ColumnsPicPath, ColumnsPicName,
-                      ColumnsSoundPath, ColumnsSoundName, "ClickColumnsPic", "HighLiteColumnsPic"});
+    clickSlot(*this, FieldFormat::Columns);
 }
 
 void frmMain::BulletedPic_Click() {
-    clickSlot(*this,
-              {BulletedPic, BulletedPicLead1, "Bulleted Format", BulletedPicPath, BulletedPicName,
-               BulletedSoundPath, BulletedSoundName, "ClickBulletedPic", "HighLiteBulletedPic"});
+    clickSlot(*this, FieldFormat::Bulleted);
 }
 
 void frmMain::MultiPic_Click() {
-    clickSlot(*this, {MultiPic, MultiPicLead1, "Multi Format", MultiPicPath, MultiPicName,
-                      MultiSoundPath, MultiSoundName, "ClickMultiPic", "HighLiteMultiPic"});
+    clickSlot(*this, FieldFormat::Multi);
 }
 
 void frmMain::MultiPicLink1_Click() {
-    clickSlot(*this, {MultiPicLink1, MultiPicLink1Lead, "Multi Link1 Format", MultiLink1PicPath,
-                      MultiLink1PicName, MultiLink1SoundPath, MultiLink1SoundName,
-                      "ClickMultiPicLink", "HighLiteMultiPicLink"});
+    clickSlot(*this, FieldFormat::Multi, 1);
 }
 
 void frmMain::MultiPicLink2_Click() {
-    clickSlot(*this, {MultiPicLink2, MultiPicLink2Lead, "Multi Link2 Format", MultiLink2PicPath,
-                      MultiLink2PicName, MultiLink2SoundPath, MultiLink2SoundName,
-                      "ClickMultiPicLink", "HighLiteMultiPicLink"});
+    clickSlot(*this, FieldFormat::Multi, 2);
 }
 
 void frmMain::MultiPicLink3_Click() {
-    clickSlot(*this, {MultiPicLink3, MultiPicLink3Lead, "Multi Link3 Format", MultiLink3PicPath,
-                      MultiLink3PicName, MultiLink3SoundPath, MultiLink3SoundName,
-                      "ClickMultiPicLink", "HighLiteMultiPicLink"});
+    clickSlot(*this, FieldFormat::Multi, 3);
 }
 
 void frmMain::MultiPicLink4_Click() {
-    clickSlot(*this, {MultiPicLink4, MultiPicLink4Lead, "Multi Link4 Format", MultiLink4PicPath,
-                      MultiLink4PicName, MultiLink4SoundPath, MultiLink4SoundName,
-                      "ClickMultiPicLink", "HighLiteMultiPicLink"});
+    clickSlot(*this, FieldFormat::Multi, 4);
 }
 
 void frmMain::ClearReturns() {

@@ -1,11 +1,14 @@
 // The text and background colours of the current format.
 #include "shell/frmmain.h"
 
+#include "documents/formatparts.h"
 #include "page/core/colour.h"
 #include "platform/controls/label.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
+
+#include <optional>
 
 // The colour dialog opens with the flags the shared control holds from its last
 // file dialog and preselects no colour; a cancel (error 32755) ends the handler.
@@ -16,25 +19,11 @@ void frmMain::TextColorButton_Click() {
         return;
     const std::int32_t colour = CommonDialog1.Color;
     const std::string hex = page::colourToHex(colour);
-    if (RadioUsual->value()) {
-        UsualTextColorHex = hex;
-        UsualTextColor = colour;
-        ChangeUsualText(UsualTextColor);
-    }
-    if (RadioColumns->value()) {
-        ColumnsTextColorHex = hex;
-        ColumnsTextColor = colour;
-        ChangeColumnsText(ColumnsTextColor);
-    }
-    if (RadioMulti->value()) {
-        MultiTextColorHex = hex;
-        MultiTextColor = colour;
-        ChangeMultiText(MultiTextColor);
-    }
-    if (RadioBulleted->value()) {
-        BulletedTextColorHex = hex;
-        BulletedTextColor = colour;
-        ChangeBulletedText(BulletedTextColor);
+    if (const std::optional<documents::FieldFormat> format = documents::currentFormat(*this)) {
+        const documents::FormatParts parts = documents::formatParts(*this, *format);
+        *parts.textColorHex = hex;
+        *parts.textColor = colour;
+        (this->*parts.changeText)(*parts.textColor);
     }
 }
 
@@ -47,25 +36,11 @@ void frmMain::BackColorButton_Click() {
         return;
     const std::int32_t colour = CommonDialog1.Color;
     const std::string hex = page::colourToHex(colour);
-    if (RadioUsual->value()) {
-        usual->setBackColor(colour);
-        UsualBackColor = colour;
-        UsualBackColorHex = hex;
-    }
-    if (RadioColumns->value()) {
-        columns->setBackColor(colour);
-        ColumnsBackColor = colour;
-        ColumnsBackColorHex = hex;
-    }
-    if (RadioMulti->value()) {
-        Multi->setBackColor(colour);
-        MultiBackColor = colour;
-        MultiBackColorHex = hex;
-    }
-    if (RadioBulleted->value()) {
-        Bulleted->setBackColor(colour);
-        BulletedBackColor = colour;
-        BulletedBackColorHex = hex;
+    if (const std::optional<documents::FieldFormat> format = documents::currentFormat(*this)) {
+        const documents::FormatParts parts = documents::formatParts(*this, *format);
+        parts.editor->setBackColor(colour);
+        *parts.backColor = colour;
+        *parts.backColorHex = hex;
     }
 }
 

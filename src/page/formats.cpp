@@ -6,54 +6,45 @@
 // handler nested inside it.
 #include "shell/frmmain.h"
 
+#include "documents/formatparts.h"
 #include "page/store.h"
 #include "platform/controls/commandbutton.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
 
+#include <optional>
+
+using documents::FieldFormat;
+
 void frmMain::RadioUsual_Click() {
-    if (RadioUsual->value()) {
-        columns->setVisible(false);
-        usual->setVisible(true);
-        Multi->setVisible(false);
-        Bulleted->setVisible(false);
-        DisplayUsualFileName();
-    }
-    selectStyleButton(UsualStyle);
+    showFormat(FieldFormat::Usual);
 }
 
 void frmMain::RadioColumns_Click() {
-    if (RadioColumns->value()) {
-        columns->setVisible(true);
-        usual->setVisible(false);
-        Multi->setVisible(false);
-        Bulleted->setVisible(false);
-        DisplayColumnsFileName();
-    }
-    selectStyleButton(ColumnsStyle);
+    showFormat(FieldFormat::Columns);
 }
 
 void frmMain::RadioBulleted_Click() {
-    if (RadioBulleted->value()) {
-        columns->setVisible(false);
-        usual->setVisible(false);
-        Multi->setVisible(false);
-        Bulleted->setVisible(true);
-        DisplayBulletedFileName();
-    }
-    selectStyleButton(BulletedStyle);
+    showFormat(FieldFormat::Bulleted);
 }
 
 void frmMain::RadioMulti_Click() {
-    if (RadioMulti->value()) {
-        columns->setVisible(false);
-        usual->setVisible(false);
-        Multi->setVisible(true);
-        Bulleted->setVisible(false);
-        DisplayMultiFileName();
+    showFormat(FieldFormat::Multi);
+}
+
+// While the format's button is set, shows its editor alone and its file name;
+// then selects the button of its style.
+void frmMain::showFormat(FieldFormat format) {
+    const documents::FormatParts parts = documents::formatParts(*this, format);
+    if (parts.button->value()) {
+        // The editors are shown and hidden in the window's own order.
+        for (const FieldFormat editor :
+             {FieldFormat::Columns, FieldFormat::Usual, FieldFormat::Multi, FieldFormat::Bulleted})
+            documents::formatParts(*this, editor).editor->setVisible(editor == format);
+        (this->*parts.displayFileName)();
     }
-    selectStyleButton(MultiStyle);
+    selectStyleButton(*parts.style);
 }
 
 // Sets the button of the first style name the member equals, in this order; a
@@ -92,26 +83,14 @@ void frmMain::RadioCool_Click() {
 // Paints the current format's editor with the style's picture ("blank": none),
 // sets the format's style, and under the Standard style shows its background colour.
 void frmMain::applyStyle(const char* storePicture, const char* styleName, bool standard) {
-    struct Format {
-        platform::OptionButton* button;
-        platform::PictureBox* editor;
-        std::string& style;
-        std::int32_t backColor;
-    };
-    const Format formats[] = {
-        {RadioColumns, columns, ColumnsStyle, ColumnsBackColor},
-        {RadioUsual, usual, UsualStyle, UsualBackColor},
-        {RadioMulti, Multi, MultiStyle, MultiBackColor},
-        {RadioBulleted, Bulleted, BulletedStyle, BulletedBackColor},
-    };
-    for (const Format& format : formats) {
-        if (!format.button->value())
-            continue;
-        format.editor->setPicture(store::instance().picture(storePicture));
-        format.style = styleName;
-        if (standard)
-            format.editor->setBackColor(format.backColor);
-    }
+    const std::optional<FieldFormat> format = documents::currentFormat(*this);
+    if (!format)
+        return;
+    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    parts.editor->setPicture(store::instance().picture(storePicture));
+    *parts.style = styleName;
+    if (standard)
+        parts.editor->setBackColor(*parts.backColor);
 }
 
 void frmMain::DisplayUsualFileName() {

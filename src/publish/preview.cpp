@@ -1,7 +1,7 @@
 // The preview of the current page in the browser.
 #include "shell/frmmain.h"
 
-#include "platform/controls/optionbutton.h"
+#include "documents/formatparts.h"
 #include "platform/files.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
@@ -10,31 +10,11 @@
 #include "publish/core/paths.h"
 #include "shell/settingsfile.h"
 
+#include <optional>
+
 namespace {
 
 const char* const browserNotFoundTitle = "Your Browser's executable file couldn't be found.";
-
-// Copies one file the page refers to into the preview folder `folder` under its
-// bare name; nothing when the name is empty or is no bare file name (it comes
-// from the page's fields, which an opened field file sets, and would put the
-// copy outside the folder). A failed copy is skipped.
-void copyBeside(const std::string& path, const std::string& name, const std::string& folder) {
-    if (publish::isBareName(name))
-        platform::copyFile(path, folder + name);
-}
-
-// The style's background image from the program directory, for the styles that have one.
-void copyStyleImage(const std::string& style, const std::string& folder) {
-    const char* image = nullptr;
-    if (style == "Modern")
-        image = "modern.gif";
-    else if (style == "Classic")
-        image = "classic.gif";
-    else if (style == "Cool")
-        image = "cool.gif";
-    if (image)
-        platform::copyFile(shell::AppDirectory() + image, folder + image);
-}
 
 } // namespace
 
@@ -43,37 +23,10 @@ void frmMain::PreviewButton_Click() {
     CreateTempDirectory();
     const std::string D = shell::AppDirectory() + "temp" + "/";
 
-    if (RadioUsual->value()) {
-        CompileUsualText();
-        copyBeside(UsualPicPath, UsualPicName, D);
-        copyBeside(UsualSoundPath, UsualSoundName, D);
-        copyStyleImage(UsualStyle, D);
-    }
-    if (RadioColumns->value()) {
-        CompileColumnsText();
-        copyBeside(ColumnsPicPath, ColumnsPicName, D);
-        copyBeside(ColumnsSoundPath, ColumnsSoundName, D);
-        copyStyleImage(ColumnsStyle, D);
-    }
-    if (RadioMulti->value()) {
-        CompileMultiText();
-        copyBeside(MultiPicPath, MultiPicName, D);
-        copyBeside(MultiLink1PicPath, MultiLink1PicName, D);
-        copyBeside(MultiLink2PicPath, MultiLink2PicName, D);
-        copyBeside(MultiLink3PicPath, MultiLink3PicName, D);
-        copyBeside(MultiLink4PicPath, MultiLink4PicName, D);
-        copyBeside(MultiSoundPath, MultiSoundName, D);
-        copyBeside(MultiLink1SoundPath, MultiLink1SoundName, D);
-        copyBeside(MultiLink2SoundPath, MultiLink2SoundName, D);
-        copyBeside(MultiLink3SoundPath, MultiLink3SoundName, D);
-        copyBeside(MultiLink4SoundPath, MultiLink4SoundName, D);
-        copyStyleImage(MultiStyle, D);
-    }
-    if (RadioBulleted->value()) {
-        CompileBulletedText();
-        copyBeside(BulletedPicPath, BulletedPicName, D);
-        copyBeside(BulletedSoundPath, BulletedSoundName, D);
-        copyStyleImage(BulletedStyle, D);
+    if (const std::optional<documents::FieldFormat> format = documents::currentFormat(*this)) {
+        const documents::FormatParts parts = documents::formatParts(*this, *format);
+        (this->*parts.compile)();
+        documents::copyPageFiles(parts, D);
     }
 
     // A page that cannot be written must not be shown: the browser would show

@@ -8,10 +8,10 @@
 //   src/page/formats.cpp       format and style buttons, Display...FileName
 //   src/page/colours.cpp       Text Color, Back Color, Change...Text
 //   src/page/compile.cpp       Compile...Text
-//   src/documents/save.cpp     Save, Save...Fields
-//   src/documents/open.cpp     Open, Open-recent, Open...Fields
+//   src/documents/save.cpp     Save, the field-file writer
+//   src/documents/open.cpp     Open, Open-recent, the field-file reader
 //   src/documents/new.cpp      New
-//   src/documents/recent.cpp   FillFileDisplayCombo, TheDirectory
+//   src/documents/recent.cpp   FillFileDisplayCombo, selectRecentFile, TheDirectory
 //   src/media/slots.cpp        the eight picture slots, ClearReturns
 //   src/media/report.cpp       DisplayInfo
 //   src/publish/preview.cpp    Preview
@@ -282,14 +282,10 @@ public:
     void CompileMultiText();
 
     // ---- Field files ----
-    void SaveUsualFields();
-    void SaveColumnFields();
-    void SaveBulletedFields();
-    void SaveMultiFields();
-    void OpenUsualFields(const std::string& openfilename);
-    void OpenColumnFields(const std::string& openfilename);
-    void OpenBulletedFields(const std::string& openfilename);
-    void OpenMultiFields(const std::string& openfilename);
+    // Writes the field file of `format` beside SaveFileName through the page buffer.
+    void saveFields(documents::FieldFormat format);
+    // Fills `format` from the field file of the page `openfilename`.
+    void openFields(documents::FieldFormat format, const std::string& openfilename);
 
     // ---- Page commands and recent files ----
     void SaveButton_Click();
@@ -298,6 +294,9 @@ public:
     void OpenOldFile(const std::string& openfilename);
     void NewButton_Click();
     void FillFileDisplayCombo(const std::string& TheFileName);
+    // Selects the row of FileDisplayCombo that shows `fileName` without opening
+    // it: the click that the selection raises is swallowed.
+    void selectRecentFile(const std::string& fileName);
     std::string TheDirectory(const std::string& TheFileName);
 
     // ---- Picture slots ----
@@ -375,16 +374,14 @@ protected:
 private:
     void findControls();
     void connectHandlers();
-    // The style handlers' shared steps.
+    // The format and style handlers' shared steps.
+    void showFormat(documents::FieldFormat format);
     void applyStyle(const char* storePicture, const char* styleName, bool standard);
     void selectStyleButton(const std::string& style);
     // Start-up and quitting: the settings dialog (loaded on first use), and
     // the quit steps after the user said Yes.
     OptionsB& settingsWindow();
     void writeSettingsAndEnd();
-    // Page documents: the field-file writer and reader shared by the four formats.
-    void saveFields(documents::FieldFormat format);
-    void openFields(documents::FieldFormat format, const std::string& openfilename);
 
     std::unique_ptr<Ui::frmMain> ui_;
 };

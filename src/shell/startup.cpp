@@ -105,13 +105,9 @@ void Main(const std::string& programDirectory) {
 
         platform::skipOnError([] { BrowserPath = GetIniString("TheBrowserPath", "BrowserPath"); });
         platform::skipOnError([] {
-            // Selecting the most recent file raises the list's click, which the
-            // flag swallows. With no row to select no click comes, and the flag
-            // must not swallow the user's first choice instead.
+            // The most recent file is shown in the list without being opened.
             frmMain& main = MainForm();
-            main.IgnoreComboClick = true;
-            if (!main.FileDisplayCombo->setText(main.OldFiles[0]))
-                main.IgnoreComboClick = false;
+            main.selectRecentFile(main.OldFiles[0]);
         });
     }
 

@@ -1,5 +1,6 @@
 // Reading a field file into the editor: what each failure has applied when its
 // message shows, and files that are large, binary or hold NUL bytes.
+#include "documents/core/fieldfile.h"
 #include "page/store.h"
 #include "ui/documents_support.h"
 
@@ -114,7 +115,7 @@ TEST_F(ReadFieldFile, EachFailureStopsWithOneMessageAndKeepsWhatWasApplied) {
         fakes::Platform fresh;
         frmMain w;
         w.Form_Load();
-        w.OpenUsualFields(page);
+        w.openFields(documents::FieldFormat::Usual, page);
 
         if (row.description.empty()) {
             EXPECT_TRUE(fresh.messageBoxes.calls.empty());
@@ -161,7 +162,7 @@ TEST_F(ReadFieldFile, MissingPictureCopyStopsThePicturesAfterIt) {
     file += "\r\nBFBFBF\r\n 0\r\n 255\r\nhttp://\r\nhttp://\r\nhttp://\r\nhttp://\r\nModern\r\n";
     writeFile(dir + "m.htm.fld", file);
     window.RadioMulti->setValue(true);
-    window.OpenMultiFields(dir + "m.htm");
+    window.openFields(documents::FieldFormat::Multi, dir + "m.htm");
 
     ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
     EXPECT_EQ(platform.messageBoxes.calls[0].text,
@@ -222,7 +223,7 @@ TEST_F(ReadFieldFile, NulAndInvalidUtf8BytesReachTheBoxesUnchanged) {
                                        "\r\n*****\r\nmain\r\n*****\r\n\r\n*****\r\n" +
                                        "\r\n*****\r\n\r\n\r\n\r\n\r\n\r\nBFBFBF\r\n 0\r\n"
                                        " 12566463\r\nhttp://\r\nStandard\r\n");
-    window.OpenUsualFields(dir + "nul.htm");
+    window.openFields(documents::FieldFormat::Usual, dir + "nul.htm");
     EXPECT_TRUE(platform.messageBoxes.calls.empty());
     EXPECT_EQ(window.usualtxt[0]->Text(), heading);
 

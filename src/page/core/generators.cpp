@@ -37,17 +37,26 @@ void appendHeadBlock(std::string& buffer, std::string_view heading) {
     append(buffer, {"<HTML>\r\n<HEAD>\r\n<TITLE>", heading, "</TITLE>\r\n</HEAD>\r\n"});
 }
 
+std::string_view styleImage(std::string_view style) {
+    if (style == "Classic")
+        return "classic.gif";
+    if (style == "Modern")
+        return "modern.gif";
+    if (style == "Cool")
+        return "cool.gif";
+    return {};
+}
+
 void appendBodyLine(std::string& buffer, std::string_view style, std::string_view backColorHex,
                     std::string_view textColorHex) {
-    if (style == "Standard")
+    if (style == "Standard") {
         append(buffer,
                {"<BODY BGCOLOR=\"#", backColorHex, "\" TEXT=\"#", textColorHex, "\" >\r\n"});
-    else if (style == "Classic")
-        append(buffer, {"<BODY BACKGROUND=\"classic.gif\" TEXT=\"#", textColorHex, "\" >\r\n"});
-    else if (style == "Modern")
-        append(buffer, {"<BODY BACKGROUND=\"modern.gif\" TEXT=\"#", textColorHex, "\" >\r\n"});
-    else if (style == "Cool")
-        append(buffer, {"<BODY BACKGROUND=\"cool.gif\" TEXT=\"#", textColorHex, "\" >\r\n"});
+        return;
+    }
+    const std::string_view image = styleImage(style);
+    if (!image.empty())
+        append(buffer, {"<BODY BACKGROUND=\"", image, "\" TEXT=\"#", textColorHex, "\" >\r\n"});
 }
 
 void appendHeadingLine(std::string& buffer, std::string_view heading) {

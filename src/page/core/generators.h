@@ -98,6 +98,11 @@ void compileMulti(MultiPage& page, std::string& buffer);
 // <HTML>, <HEAD>, <TITLE>heading</TITLE>, </HEAD>, each with CR LF.
 void appendHeadBlock(std::string& buffer, std::string_view heading);
 
+// The background image of a picture style, a file of the program directory
+// that the page names by bare name: "classic.gif", "modern.gif" or "cool.gif"
+// for "Classic", "Modern" and "Cool" (compared exactly); "" for any other style.
+std::string_view styleImage(std::string_view style);
+
 // The BODY line chosen by the style ("Standard", "Classic", "Modern", "Cool",
 // compared exactly); any other style writes nothing.
 void appendBodyLine(std::string& buffer, std::string_view style, std::string_view backColorHex,
