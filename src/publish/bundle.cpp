@@ -31,8 +31,8 @@ void showMessage(const std::string& text, int style, const std::string& title) {
 } // namespace
 
 Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_unique<Ui::Bundle>()) {
-    platform::useFontStandIns();
     ui_->setupUi(this);
+    platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // A fixed single border with a close box and nothing else.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -32,8 +32,8 @@ double now() {
 } // namespace
 
 Splash::Splash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Splash>()) {
-    platform::useFontStandIns();
     ui_->setupUi(this);
+    platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // No caption and no control box: no title bar at all.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
