@@ -38,7 +38,7 @@ BulletLabel::BulletLabel(QWidget* parent) : Label(parent) {}
 
 QRectF BulletLabel::bulletRect() const {
     const qreal across = std::round(QFontInfo(font()).pixelSize() / 2.0);
-    return {width() - 1 - across, (height() - across) / 2.0, across, across};
+    return {width() - 1 - across, std::floor((height() - across) / 2), across, across};
 }
 
 void BulletLabel::paintEvent(QPaintEvent*) {
