@@ -1,9 +1,13 @@
 #include "platform/helpviewer.h"
 
+#include "platform/pictures.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -39,10 +43,18 @@ void HelpWindowViewer::open(const std::string& helpFile) {
         window_ = new QDialog;
         window_->setWindowTitle(QStringLiteral("Korvu Help"));
         window_->setModal(false);
+        window_->setWindowIcon(programIcon());
         window_->resize(560, 480);
         auto* layout = new QVBoxLayout(window_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new QTextBrowser(window_));
+        // Centred, by its outer size, on the primary screen when it first opens.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            const QSize outer = window_->frameGeometry().size();
+            window_->move(area.x() + (area.width() - outer.width()) / 2,
+                          area.y() + (area.height() - outer.height()) / 2);
+        }
     }
     auto* browser = window_->findChild<QTextBrowser*>();
 
