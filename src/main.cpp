@@ -1,3 +1,4 @@
+#include "platform/controls/fonts.h"
 #include "shell/forms.h"
 #include "shell/startup.h"
 
@@ -5,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Every window, the help window and the message boxes included, in the program's fonts.
+    platform::useFontStandIns();
     // The program ends only through its quit handlers.
     QApplication::setQuitOnLastWindowClosed(false);
     Main();

@@ -27,8 +27,8 @@ constexpr int xStep = 5;
 Ombrix::Ombrix(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Ombrix>()),
       yield_([](int, int) { QCoreApplication::processEvents(); }) {
-    platform::useFontStandIns();
     ui_->setupUi(this);
+    platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // A fixed single border with a close box; shown over the main window.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -14,8 +14,8 @@
 #include <QKeyEvent>
 
 Options::Options(frmMain* main) : QDialog(main), main_(main), ui_(std::make_unique<Ui::Options>()) {
-    platform::useFontStandIns();
     ui_->setupUi(this);
+    platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // A fixed single border: a title bar with a close box, no resizing.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

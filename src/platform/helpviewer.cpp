@@ -1,5 +1,8 @@
 #include "platform/helpviewer.h"
 
+#include "platform/controls/centre.h"
+#include "platform/pictures.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -39,10 +42,13 @@ void HelpWindowViewer::open(const std::string& helpFile) {
         window_ = new QDialog;
         window_->setWindowTitle(QStringLiteral("Korvu Help"));
         window_->setModal(false);
+        window_->setWindowIcon(programIcon());
         window_->resize(560, 480);
         auto* layout = new QVBoxLayout(window_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new QTextBrowser(window_));
+        // Centred on the screen when it first opens, like the other windows.
+        centreOnScreen(*window_);
     }
     auto* browser = window_->findChild<QTextBrowser*>();
 

@@ -33,8 +33,8 @@ void closeSound(frmMain& main) {
 } // namespace
 
 Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_unique<Ui::Bundle>()) {
-    platform::useFontStandIns();
     ui_->setupUi(this);
+    platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // A fixed single border with a close box and nothing else.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

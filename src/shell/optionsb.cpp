@@ -21,8 +21,8 @@
 #include <QKeyEvent>
 
 OptionsB::OptionsB(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::OptionsB>()) {
-    platform::useFontStandIns();
     ui_->setupUi(this);
+    platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // A fixed single border with a close box and nothing else.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

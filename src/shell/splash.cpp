@@ -14,6 +14,7 @@
 #include "ui_splash.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 
 namespace {
 
@@ -24,11 +25,18 @@ double now() {
 } // namespace
 
 Splash::Splash(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Splash>()) {
-    platform::useFontStandIns();
     ui_->setupUi(this);
+    platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // No caption and no control box: no title bar at all.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // The fixed border, which no window manager draws here: a thin line along
+    // the window's edges, over the controls and through to the mouse.
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setGeometry(rect());
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    border->raise();
     PicView = ui_->PicView;
     PicView2 = ui_->PicView2;
     Label2 = ui_->Label2;

@@ -132,6 +132,9 @@ TEST_F(BundleTest, DialogIsLaidOutAsDesigned) {
         EXPECT_FALSE(button->isDefault());
         EXPECT_FALSE(button->autoDefault());
     }
+    // Both buttons in the desktop's button colour, as every other button.
+    EXPECT_EQ(b.CancelButton->palette().color(QPalette::Button),
+              b.FinishedButton->palette().color(QPalette::Button));
 
     // The tab order, from the box that has the focus when the dialog opens.
     EXPECT_EQ(b.focusWidget(), b.DirNameText);

@@ -2,6 +2,7 @@
 #include "platform/controls/colour.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/image.h"
+#include "platform/controls/label.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 
@@ -169,6 +170,37 @@ TEST(Colour, BgrValuesAndQtColours) {
     EXPECT_EQ(colorFromBgr(0x00FF8005), QColor(5, 128, 255));
     EXPECT_EQ(bgrFromColor(QColor(5, 128, 255)), 0x00FF8005);
     EXPECT_EQ(bgrFromColor(QColor(191, 191, 191)), 12566463);
+}
+
+// The bullet of an 11 x 11 bullet label in Times New Roman 8 pt bold: a round,
+// filled disc 5 to 6 pixels across in the text colour, against the right edge.
+TEST(BulletLabel, DrawsAFilledBulletInTheTextColour) {
+    BulletLabel bullet;
+    bullet.setFont(QFont(QStringLiteral("Times New Roman"), 8, QFont::Bold));
+    bullet.setText(QStringLiteral("\u2022"));
+    bullet.resize(11, 11);
+    bullet.setBackColor(0x00FFFFFF);
+    bullet.setForeColor(0x000000FF); // red
+
+    const QImage shot = bullet.grab().toImage();
+    QRect drawn;
+    int solid = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.green() > 160)
+                continue; // white, or nearly
+            drawn |= QRect(x, y, 1, 1);
+            EXPECT_GT(c.red(), 200) << x << "," << y;
+            if (c.green() < 60)
+                ++solid;
+        }
+    }
+    EXPECT_GE(drawn.width(), 5);
+    EXPECT_LE(drawn.width(), 6);
+    EXPECT_EQ(drawn.height(), drawn.width());
+    EXPECT_GE(drawn.right(), 8);
+    EXPECT_GE(solid, 12); // filled, not a ring
 }
 
 // The picture box reports the pointer in its scale; an image over it takes the

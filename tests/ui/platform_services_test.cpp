@@ -1,12 +1,17 @@
 #include "platform/clock.h"
+#include "platform/controls/fonts.h"
 #include "platform/dde.h"
 #include "platform/dialogs.h"
 #include "platform/helpviewer.h"
 #include "platform/launcher.h"
 #include "platform/messageboxes.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/sounds.h"
 
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -50,6 +55,26 @@ TEST(HelpWindow, ShowsTheHelpFileOrSaysItIsMissing) {
     EXPECT_EQ(viewer.window(), window); // the same window again
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Pick a format.")));
     EXPECT_FALSE(text->toPlainText().contains(QStringLiteral("<h1>")));
+}
+
+// The program's icon, centred on the screen, and the text in the windows' font.
+TEST(HelpWindow, LooksLikeTheOtherWindows) {
+    platform::useFontStandIns(); // as at start-up
+    QTemporaryDir tmp;
+    platform::HelpWindowViewer viewer;
+    viewer.open(tmp.path().toStdString() + "/Korvu.hlp");
+    QDialog* window = viewer.window();
+    ASSERT_NE(window, nullptr);
+
+    EXPECT_EQ(window->windowIcon().pixmap(32).toImage(),
+              platform::programIcon().pixmap(32).toImage());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Centred by its size before it was shown; a frame added on showing may shift it a little.
+    EXPECT_NEAR(window->frameGeometry().center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(window->frameGeometry().center().y(), screen.center().y(), 2);
+    const QFont text = window->findChild<QTextBrowser*>()->font();
+    EXPECT_EQ(text.pixelSize(), platform::sansPixelSize(8));
+    EXPECT_EQ(QFontInfo(text).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST(SteadyClock, CountsElapsedSeconds) {

@@ -61,6 +61,12 @@ TEST_F(SplashWindow, WindowDefinition) {
     EXPECT_EQ(splash.Label1->geometry(), QRect(6, 366, 269, 43));
     EXPECT_TRUE(splash.Label1->wordWrap());
     EXPECT_FALSE(splash.Label1->text().isEmpty());
+
+    // A thin black border all round, over the picture's own border too.
+    const QImage shot = splash.grab().toImage();
+    for (const QPoint edge : {QPoint(0, 200), QPoint(276, 200), QPoint(138, 0), QPoint(138, 424)})
+        EXPECT_EQ(shot.pixelColor(edge), QColor(Qt::black)) << edge.x() << "," << edge.y();
+    EXPECT_EQ(shot.pixelColor(1, 400), QColor(192, 192, 192)); // and only one pixel wide
 }
 
 TEST_F(SplashWindow, FiveCyclesOnTheClockThenTheMainWindow) {
