@@ -182,13 +182,11 @@ int connectTo(const std::string& path, Steady::time_point deadline) {
 
 class SocketConversation : public DdeConversation {
 public:
-    SocketConversation(int fd, std::chrono::milliseconds timeout)
-        : socket_(fd), timeout_(timeout) {}
+    explicit SocketConversation(int fd) : socket_(fd) {}
 
-    std::optional<std::string> request(const std::string& item) override {
+    std::optional<std::string> request(const std::string& item, DdeDeadline deadline) override {
         if (socket_.get() < 0)
             return std::nullopt;
-        const auto deadline = Steady::now() + timeout_;
         std::optional<std::string> reply;
         if (sendMessage(socket_.get(), item, deadline))
             reply = receiveMessage(socket_.get(), deadline);
@@ -200,7 +198,6 @@ public:
 
 private:
     Socket socket_;
-    std::chrono::milliseconds timeout_;
 };
 
 } // namespace
@@ -212,13 +209,11 @@ std::string ddeFolder() {
     return "/tmp/dde-" + std::to_string(::geteuid());
 }
 
-SocketDdeClient::SocketDdeClient() : timeout_(defaultTimeout) {}
-
-SocketDdeClient::SocketDdeClient(std::string folder, std::chrono::milliseconds timeout)
-    : folder_(std::move(folder)), timeout_(timeout) {}
+SocketDdeClient::SocketDdeClient(std::string folder) : folder_(std::move(folder)) {}
 
 std::unique_ptr<DdeConversation> SocketDdeClient::initiate(const std::string& application,
-                                                           const std::string& topic) {
+                                                           const std::string& topic,
+                                                           DdeDeadline deadline) {
     if (!isPlainName(application))
         return nullptr;
     const std::string folder = folder_ ? *folder_ : ddeFolder();
@@ -228,7 +223,6 @@ std::unique_ptr<DdeConversation> SocketDdeClient::initiate(const std::string& ap
     if (!isOurSocket(path))
         return nullptr;
 
-    const auto deadline = Steady::now() + timeout_;
     Socket s(connectTo(path, deadline));
     if (s.get() < 0 || !peerIsUs(s.get()))
         return nullptr;
@@ -237,7 +231,7 @@ std::unique_ptr<DdeConversation> SocketDdeClient::initiate(const std::string& ap
     const auto acknowledgement = receiveMessage(s.get(), deadline);
     if (!acknowledgement || !acknowledgement->empty())
         return nullptr;
-    return std::make_unique<SocketConversation>(s.release(), timeout_);
+    return std::make_unique<SocketConversation>(s.release());
 }
 
 } // namespace platform

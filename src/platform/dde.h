@@ -26,13 +26,13 @@
 //                           <----    frame: reply text    any number of times)
 //   close                                                (terminate)
 //
-// Every step waits at most the client's timeout (2 s unless told otherwise),
-// so a peer that is stuck cannot freeze the program: initiate then answers
-// nullptr, and request answers nullopt and ends the conversation.
+// Every step waits for the peer at most until the deadline the caller gives,
+// so a peer that is stuck cannot hold the program longer than the caller
+// allows: initiate then answers nullptr, and request answers nullopt and ends
+// the conversation.
 
 #include "platform/services.h"
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,20 +44,17 @@ std::string ddeFolder();
 
 class SocketDdeClient : public DdeClient {
 public:
-    static constexpr std::chrono::milliseconds defaultTimeout{2000};
-
     // Looks for servers in ddeFolder(), read again at every initiate.
-    SocketDdeClient();
+    SocketDdeClient() = default;
     // Looks for servers in `folder`.
-    explicit SocketDdeClient(std::string folder,
-                             std::chrono::milliseconds timeout = defaultTimeout);
+    explicit SocketDdeClient(std::string folder);
 
     std::unique_ptr<DdeConversation> initiate(const std::string& application,
-                                              const std::string& topic) override;
+                                              const std::string& topic,
+                                              DdeDeadline deadline) override;
 
 private:
     std::optional<std::string> folder_;
-    std::chrono::milliseconds timeout_;
 };
 
 } // namespace platform

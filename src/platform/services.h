@@ -3,6 +3,7 @@
 // The program reaches them through services(); a test swaps in scripted fakes
 // with ScopedServices and gets the real ones back when the guard goes away.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,20 +66,24 @@ public:
     virtual std::unique_ptr<SoundChannel> makeChannel() = 0;
 };
 
+// The moment by which the other program of a conversation must have answered.
+using DdeDeadline = std::chrono::steady_clock::time_point;
+
 // A conversation with another program by application and topic.
 class DdeConversation {
 public:
     virtual ~DdeConversation() = default;
-    // Request one item; nullopt when the conversation fails.
-    virtual std::optional<std::string> request(const std::string& item) = 0;
+    // Request one item; nullopt when the conversation fails or no reply has
+    // come by `deadline`.
+    virtual std::optional<std::string> request(const std::string& item, DdeDeadline deadline) = 0;
 };
 
 class DdeClient {
 public:
     virtual ~DdeClient() = default;
-    // nullptr when no program answers for that application and topic.
-    virtual std::unique_ptr<DdeConversation> initiate(const std::string& application,
-                                                      const std::string& topic) = 0;
+    // nullptr when no program answers for that application and topic by `deadline`.
+    virtual std::unique_ptr<DdeConversation>
+    initiate(const std::string& application, const std::string& topic, DdeDeadline deadline) = 0;
 };
 
 // Starts a program with one argument, never through a shell.

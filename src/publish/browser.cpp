@@ -5,10 +5,17 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 namespace {
+
+// How long the browser may take for the whole exchange, both conversations
+// together. The window does not answer while it waits, so a browser that is
+// slow or stuck holds it for this long at most; a step still waiting then
+// counts as failed.
+constexpr std::chrono::milliseconds exchangeTime{1000};
 
 // The "WWW_Activate" conversation of the last call, open until the next call.
 std::unique_ptr<platform::DdeConversation>& openConversation() {
@@ -16,21 +23,23 @@ std::unique_ptr<platform::DdeConversation>& openConversation() {
     return conversation;
 }
 
-std::unique_ptr<platform::DdeConversation>
-initiate(platform::DdeClient& client, const std::string& application, const std::string& topic) {
+std::unique_ptr<platform::DdeConversation> initiate(platform::DdeClient& client,
+                                                    const std::string& application,
+                                                    const std::string& topic,
+                                                    platform::DdeDeadline deadline) {
     try {
-        return client.initiate(application, topic);
+        return client.initiate(application, topic, deadline);
     } catch (...) {
         return nullptr;
     }
 }
 
-std::optional<std::string> request(platform::DdeConversation* conversation,
-                                   const std::string& item) {
+std::optional<std::string> request(platform::DdeConversation* conversation, const std::string& item,
+                                   platform::DdeDeadline deadline) {
     if (!conversation)
         return std::nullopt;
     try {
-        return conversation->request(item);
+        return conversation->request(item, deadline);
     } catch (...) {
         return std::nullopt;
     }
@@ -48,11 +57,12 @@ bool ShowFileInBrowser(const std::string& application, const std::string& path) 
     const std::string showItem = path + ",text/html," + "-1" + ",";
 
     // From here on a failing step is skipped.
+    const platform::DdeDeadline deadline = std::chrono::steady_clock::now() + exchangeTime;
     std::unique_ptr<platform::DdeConversation> showFile =
-        initiate(*client, application, "WWW_ShowFile");
+        initiate(*client, application, "WWW_ShowFile", deadline);
     if (!showFile)
         return false;
-    if (std::optional<std::string> answer = request(showFile.get(), showItem))
+    if (std::optional<std::string> answer = request(showFile.get(), showItem, deadline))
         reply = *answer;
     QCoreApplication::processEvents();
     // The code of the reply's first byte, not the number it spells.
@@ -60,8 +70,8 @@ bool ShowFileInBrowser(const std::string& application, const std::string& path) 
     showFile.reset();
 
     std::unique_ptr<platform::DdeConversation> activate =
-        initiate(*client, application, "WWW_Activate");
-    request(activate.get(), std::to_string(code) + ",0");
+        initiate(*client, application, "WWW_Activate", deadline);
+    request(activate.get(), std::to_string(code) + ",0", deadline);
     openConversation() = std::move(activate);
     return true;
 }

@@ -4,7 +4,8 @@
 // The browser is asked in two short conversations through the DDE client of
 // platform::services(): on the topic "WWW_ShowFile" to show the page, then on
 // "WWW_Activate" to bring the page's window to the front. The second
-// conversation stays open until the next call ends it.
+// conversation stays open until the next call ends it. Both conversations
+// together wait for the browser one second at most.
 
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,7 @@ public:
 };
 
 // Asks the browser whose DDE application name is `application` to show the page
-// at `path`. False when no browser answers; true when the exchange ran to its end,
+// at `path`. False when no browser answers in time; true when the exchange ran to its end,
 // whatever the browser made of it. Throws BrowserConversationUnavailable (or
 // whatever else fails before the first conversation is opened) to the caller.
 bool ShowFileInBrowser(const std::string& application, const std::string& path);

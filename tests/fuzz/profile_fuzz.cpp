@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the settings-file reader and writer as the file's
 // text. Besides crashes and sanitizer reports it checks that every key the
-// program uses reads back exactly what was written into that text (a value
-// without line breaks or surrounding blanks), and that writing one key leaves
-// the values of the other keys as they were.
+// program uses reads back exactly what was written into that text (any value
+// without line breaks, blanks and double quotes included), and that writing
+// one key leaves the values of the other keys as they were.
 #include "shell/core/profile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < keys.size(); ++i)
         before[i] = shell::readProfileValue(text, keys[i].section, keys[i].key);
 
-    const std::string value = "/home/user/pages/page " + std::to_string(size) + ".htm";
+    // The value is the text's first line, so that any bytes are tried as a value.
+    const std::string value = text.substr(0, std::min<std::size_t>(text.find_first_of("\r\n"), 64));
     const std::string after = shell::writeProfileValue(text, written.section, written.key, value);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string now = shell::readProfileValue(after, keys[i].section, keys[i].key);

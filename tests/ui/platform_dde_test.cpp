@@ -18,6 +18,11 @@ using fakes::FakeBrowser;
 
 namespace {
 
+// A deadline that an answering peer meets easily.
+platform::DdeDeadline soon() {
+    return std::chrono::steady_clock::now() + 2s;
+}
+
 class Dde : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
@@ -33,13 +38,13 @@ TEST_F(Dde, ConversationCarriesTopicItemAndReplyExactly) {
 
     const std::string item = "/home/ann/My Pages/caf\xC3\xA9, \"new\";$(x).htm,text/html,-1,";
     {
-        auto showFile = client.initiate("VIEWER", "WWW_ShowFile");
+        auto showFile = client.initiate("VIEWER", "WWW_ShowFile", soon());
         ASSERT_NE(showFile, nullptr);
-        EXPECT_EQ(showFile->request(item), reply);
+        EXPECT_EQ(showFile->request(item, soon()), reply);
     }
-    auto activate = client.initiate("VIEWER", "WWW_Activate");
+    auto activate = client.initiate("VIEWER", "WWW_Activate", soon());
     ASSERT_NE(activate, nullptr);
-    EXPECT_EQ(activate->request("49,0"), std::string()); // answered, with an empty text
+    EXPECT_EQ(activate->request("49,0", soon()), std::string()); // answered, with an empty text
     ASSERT_TRUE(browser.waitUntilEnded(1));
 
     const auto conversations = browser.conversations();
@@ -57,12 +62,12 @@ TEST_F(Dde, ConversationCarriesTopicItemAndReplyExactly) {
 
 TEST_F(Dde, NoProgramAnswersWhenNothingListens) {
     platform::SocketDdeClient client(folder);
-    EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile"), nullptr); // no folder yet
+    EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile", soon()), nullptr); // no folder yet
 
     FakeBrowser browser(folder, "VIEWER");
     ASSERT_TRUE(browser.listening());
     for (const std::string application : {"OTHER", "", ".", "..", "../dde/VIEWER", "a/b"})
-        EXPECT_EQ(client.initiate(application, "WWW_ShowFile"), nullptr) << application;
+        EXPECT_EQ(client.initiate(application, "WWW_ShowFile", soon()), nullptr) << application;
 
     // A socket left behind by a program that has gone.
     const std::string stale = folder + "/GONE";
@@ -72,7 +77,7 @@ TEST_F(Dde, NoProgramAnswersWhenNothingListens) {
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", stale.c_str());
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
-    EXPECT_EQ(client.initiate("GONE", "WWW_ShowFile"), nullptr);
+    EXPECT_EQ(client.initiate("GONE", "WWW_ShowFile", soon()), nullptr);
     EXPECT_TRUE(browser.conversations().empty());
 }
 
@@ -80,50 +85,57 @@ TEST_F(Dde, RefusesAFolderOrSocketThatIsNotPrivate) {
     FakeBrowser browser(folder, "VIEWER");
     ASSERT_TRUE(browser.listening());
     platform::SocketDdeClient client(folder);
-    ASSERT_NE(client.initiate("VIEWER", "WWW_ShowFile"), nullptr);
+    ASSERT_NE(client.initiate("VIEWER", "WWW_ShowFile", soon()), nullptr);
 
     for (const mode_t mode : {0755, 0750, 0701, 0711, 01700}) {
         ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
-        EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile"), nullptr) << std::oct << mode;
+        EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile", soon()), nullptr) << std::oct << mode;
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
 
     // A link to the private folder is not the private folder.
     const std::string link = tmp.path().toStdString() + "/link";
     ASSERT_EQ(::symlink(folder.c_str(), link.c_str()), 0);
-    EXPECT_EQ(platform::SocketDdeClient(link).initiate("VIEWER", "WWW_ShowFile"), nullptr);
+    EXPECT_EQ(platform::SocketDdeClient(link).initiate("VIEWER", "WWW_ShowFile", soon()), nullptr);
 
     if (::geteuid() == 0) {
         // Only root can hand a file to another user.
         const std::string socket = folder + "/VIEWER";
         ASSERT_EQ(::chown(socket.c_str(), 65534, 65534), 0);
-        EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile"), nullptr);
+        EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile", soon()), nullptr);
         ASSERT_EQ(::chown(socket.c_str(), 0, 0), 0);
         ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
-        EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile"), nullptr);
+        EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile", soon()), nullptr);
         ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
     }
-    EXPECT_NE(client.initiate("VIEWER", "WWW_ShowFile"), nullptr);
+    EXPECT_NE(client.initiate("VIEWER", "WWW_ShowFile", soon()), nullptr);
     // Only the accepted conversations reached the browser.
     EXPECT_EQ(browser.conversations().size(), 2u);
 }
 
-TEST_F(Dde, AStuckPeerCannotHoldTheProgram) {
+TEST_F(Dde, AStuckPeerCannotHoldTheProgramPastTheDeadline) {
     FakeBrowser browser(folder, "VIEWER");
     ASSERT_TRUE(browser.listening());
-    platform::SocketDdeClient client(folder, 300ms);
+    platform::SocketDdeClient client(folder);
 
+    // One deadline for several steps: the waits of all of them end at it.
     const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + 300ms;
     browser.setBehaviour(FakeBrowser::Behaviour::NeverAcknowledge);
-    EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile"), nullptr);
+    EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile", start + 150ms), nullptr);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
 
     browser.setBehaviour(FakeBrowser::Behaviour::NeverReply);
-    auto conversation = client.initiate("VIEWER", "WWW_ShowFile");
+    auto conversation = client.initiate("VIEWER", "WWW_ShowFile", deadline);
     ASSERT_NE(conversation, nullptr);
-    EXPECT_EQ(conversation->request("/tmp/page.htm,text/html,-1,"), std::nullopt);
+    EXPECT_EQ(conversation->request("/tmp/page.htm,text/html,-1,", deadline), std::nullopt);
+    EXPECT_GE(std::chrono::steady_clock::now(), deadline);
     // The stream is out of step now: the conversation has ended.
-    EXPECT_EQ(conversation->request("again"), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(conversation->request("again", soon()), std::nullopt);
+    // A deadline already passed does not wait at all.
+    browser.setBehaviour(FakeBrowser::Behaviour::NeverAcknowledge);
+    EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile", deadline), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - deadline, 100ms);
     EXPECT_EQ(browser.conversations().at(1).items.size(), 1u);
 }
 
@@ -136,7 +148,7 @@ TEST_F(Dde, TheFolderComesFromTheEnvironment) {
     {
         FakeBrowser browser(folder, "VIEWER");
         platform::SocketDdeClient client;
-        EXPECT_NE(client.initiate("VIEWER", "WWW_ShowFile"), nullptr);
+        EXPECT_NE(client.initiate("VIEWER", "WWW_ShowFile", soon()), nullptr);
     }
     const std::string fallback = "/tmp/dde-" + std::to_string(::geteuid());
     ::setenv("XDG_RUNTIME_DIR", "relative/dir", 1);

@@ -318,6 +318,38 @@ TEST_F(Preview, NoProgramAnsweringMeansFalseAndNothingSent) {
     EXPECT_TRUE(other.conversations().empty());
 }
 
+// A browser that is stuck holds the window a second at most, with the outcome
+// of a browser that fails in the same place: an unacknowledged topic is no
+// answer, so the browser program is started; an unanswered request still
+// counts as asked.
+TEST_F(Preview, AStuckBrowserHoldsTheWindowASecondAtMost) {
+    FakeBrowser browser(ddeFolder, "viewer");
+    ASSERT_TRUE(browser.listening());
+    struct Case {
+        FakeBrowser::Behaviour behaviour;
+        std::size_t starts;
+    };
+    const Case cases[] = {
+        {FakeBrowser::Behaviour::NeverAcknowledge, 1},
+        {FakeBrowser::Behaviour::NeverReply, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.behaviour));
+        platform.launcher.starts.clear();
+        browser.setBehaviour(c.behaviour);
+        const auto start = std::chrono::steady_clock::now();
+        window.PreviewButton_Click();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1200));
+        EXPECT_EQ(platform.launcher.starts.size(), c.starts);
+        EXPECT_TRUE(platform.messageBoxes.calls.empty());
+    }
+    const auto conversations = browser.conversations();
+    ASSERT_GE(conversations.size(), 2u);
+    EXPECT_TRUE(conversations[0].items.empty());
+    EXPECT_EQ(conversations[1].topic, "WWW_ShowFile");
+    EXPECT_EQ(conversations[1].items, std::vector<std::string>{page + ",text/html,-1,"});
+}
+
 TEST_F(Preview, ABrowserThatCannotBeStartedLeadsToTheBrowserChoiceOnce) {
     platform::ProcessLauncher launcher;
     platform::ScopedServices realLauncher({.launcher = &launcher});

@@ -97,6 +97,75 @@ TEST_F(Quitting, SettingsRoundTrip) {
     EXPECT_TRUE(exists(temp + "photo.gif"));
 }
 
+// Values that begin or end in blanks go into the file in double quotes and
+// come back whole at the next start.
+TEST_F(Quitting, RecentFilesEndingInBlanksSurviveAQuitAndARestart) {
+    const std::string blank = makeFile("page.htm "), tab = makeFile("notes\t");
+    writeIni("[ShowSplash]\r\nShowSplash=1\r\n");
+    Main(dir);
+    main().FileDisplayCombo->AddItem(blank);
+    main().FileDisplayCombo->AddItem(tab);
+    shell::BrowserPath = " /opt/web/run ";
+    main().QuitButton_Click(); // the first button, Yes
+    ASSERT_EQ(programEnds, 1);
+    EXPECT_EQ(iniBytes(), "[ShowSplash]\r\n"
+                          "ShowSplash=1\r\n"
+                          "[Sounds]\r\n"
+                          "TurnOff=0\r\n"
+                          "[OldFile]\r\n"
+                          "File1=\"" +
+                              dir +
+                              "page.htm \"\r\n"
+                              "File2=\"" +
+                              dir +
+                              "notes\t\"\r\n"
+                              "File3=\r\n"
+                              "File4=\r\n"
+                              "[Save]\r\n"
+                              "SaveTemp=False\r\n"
+                              "[TheBrowserPath]\r\n"
+                              "BrowserPath=\" /opt/web/run \"\r\n");
+
+    shell::unloadForms();
+    shell::BrowserPath.clear();
+    Main(dir);
+    EXPECT_EQ(main().OldFiles, (std::array<std::string, 4>{blank, tab, "", ""}));
+    ASSERT_EQ(main().FileDisplayCombo->ListCount(), 2);
+    EXPECT_EQ(main().FileDisplayCombo->List(0), blank);
+    EXPECT_EQ(shell::BrowserPath, " /opt/web/run ");
+}
+
+// A settings file with values in double quotes, as profile files of this
+// format may hold them, is read without the quotes, and quitting writes the
+// values back so that the next start reads the same.
+TEST_F(Quitting, QuotedValuesAreReadWithoutTheirQuotesAcrossAQuitAndARestart) {
+    const std::string page = makeFile("my page.htm");
+    writeIni("[OldFile]\r\nFile1=\"" + page +
+             "\"\r\n"
+             "[TheBrowserPath]\r\nBrowserPath = \"/opt/web browser/run\" \r\n"
+             "[ShowSplash]\r\nShowSplash=\"1\"\r\n");
+    Main(dir);
+    EXPECT_EQ(main().OldFiles, (std::array<std::string, 4>{page, "", "", ""}));
+    EXPECT_EQ(shell::BrowserPath, "/opt/web browser/run");
+    EXPECT_EQ(shell::OptionsForm().ShowSplash->value(), 1);
+
+    main().QuitButton_Click();
+    ASSERT_EQ(programEnds, 1);
+    EXPECT_EQ(iniBytes(), "[OldFile]\r\nFile1=" + page +
+                              "\r\nFile2=\r\nFile3=\r\nFile4=\r\n"
+                              "[TheBrowserPath]\r\nBrowserPath=/opt/web browser/run\r\n"
+                              "[ShowSplash]\r\nShowSplash=1\r\n"
+                              "[Sounds]\r\nTurnOff=0\r\n"
+                              "[Save]\r\nSaveTemp=False\r\n");
+
+    shell::unloadForms();
+    shell::BrowserPath.clear();
+    Main(dir);
+    EXPECT_EQ(main().OldFiles, (std::array<std::string, 4>{page, "", "", ""}));
+    EXPECT_EQ(shell::BrowserPath, "/opt/web browser/run");
+    EXPECT_EQ(shell::OptionsForm().ShowSplash->value(), 1);
+}
+
 TEST_F(Quitting, MissingRecentFilesAreGoneFromTheFileAfterQuitting) {
     const std::string kept = makeFile("kept.htm");
     writeIni("[OldFile]\r\nFile1=" + dir + "gone.htm\r\nFile2=" + kept +

@@ -84,6 +84,57 @@ TEST(ProfileText, ReadsValuesByCaseInsensitiveNamesIgnoringBlanksAndComments) {
             << c.section << "/" << c.key;
 }
 
+TEST(ProfileText, TakesOffOnePairOfEnclosingDoubleQuotes) {
+    struct Case {
+        const char* line;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"File1=\"/home/u/a b.htm\"", "/home/u/a b.htm"},
+        {"File1=  \" /home/u/a b.htm \"\t", " /home/u/a b.htm "},
+        {"File1=\"\"", ""},
+        {"File1=\"\"\"", "\""},
+        {"File1=\"\"a\"\"", "\"a\""},
+        {"File1=\"", "\""}, // a lone quote encloses nothing
+        {"File1=\"a", "\"a"},
+        {"File1=a\"", "a\""},
+        {"File1=a \"b\"", "a \"b\""},
+        {"File1='a'", "'a'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::readProfileValue("[OldFile]\r\n" + std::string(c.line) + "\r\n", "OldFile",
+                                          "File1"),
+                  c.value)
+            << c.line;
+}
+
+TEST(ProfileText, ValueWithEdgeBlanksOrEnclosingQuotesIsQuotedAndReadsBack) {
+    struct Case {
+        const char* value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"/home/u/page .htm ", "File1=\"/home/u/page .htm \""},
+        {" /a.htm", "File1=\" /a.htm\""},
+        {"\t/a.htm", "File1=\"\t/a.htm\""},
+        {"   ", "File1=\"   \""},
+        {"\"a\"", "File1=\"\"a\"\""},
+        {"\"\"", "File1=\"\"\"\""},
+        {" \"", "File1=\" \"\""},
+        // Written as they are, as before.
+        {"\"", "File1=\""},
+        {"\"a", "File1=\"a"},
+        {"a\"", "File1=a\""},
+        {"/home/u/a b.htm", "File1=/home/u/a b.htm"},
+        {"", "File1="},
+    };
+    for (const Case& c : cases) {
+        const std::string text = shell::writeProfileValue("", "OldFile", "File1", c.value);
+        EXPECT_EQ(text, "[OldFile]\r\n" + std::string(c.line) + "\r\n") << c.value;
+        EXPECT_EQ(shell::readProfileValue(text, "OldFile", "File1"), c.value) << c.value;
+    }
+}
+
 TEST(ProfileText, ReadsThroughLeadingByteOrderMark) {
     EXPECT_EQ(
         shell::readProfileValue("\xEF\xBB\xBF[Save]\r\nSaveTemp=False\r\n", "Save", "SaveTemp"),

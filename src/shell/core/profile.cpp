@@ -89,6 +89,26 @@ ParsedLine parseLine(std::string_view line, bool first) {
     return parsed;
 }
 
+bool isQuoted(std::string_view value) {
+    return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
+// A value as it is read: without its blanks and without one pair of enclosing
+// double quotes, as profile files of this format are read.
+std::string_view unquoted(std::string_view value) {
+    return isQuoted(value) ? value.substr(1, value.size() - 2) : value;
+}
+
+// A value as it is written, so that it reads back exactly: in double quotes
+// when it begins or ends with a blank (which reading would trim), or is itself
+// enclosed in double quotes (which reading would take off); as it is otherwise.
+std::string quotedIfNeeded(const std::string& value) {
+    const bool blankAtEdge = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
+    if (blankAtEdge || isQuoted(value))
+        return '"' + value + '"';
+    return value;
+}
+
 enum class FileRead { Ok, Missing, Failed };
 
 FileRead readWholeFile(const std::string& path, std::string& out) {
@@ -187,7 +207,7 @@ std::string readProfileValue(const std::string& text, const std::string& section
             inSection = sameName(line.name, section);
             seenSection = inSection;
         } else if (inSection && line.kind == LineKind::Key && sameName(line.name, key)) {
-            return std::string(line.value);
+            return std::string(unquoted(line.value));
         }
     }
     return std::string();
@@ -195,7 +215,7 @@ std::string readProfileValue(const std::string& text, const std::string& section
 
 std::string writeProfileValue(const std::string& text, const std::string& section,
                               const std::string& key, const std::string& value) {
-    const std::string kept = value.substr(0, value.find_first_of("\r\n"));
+    const std::string kept = quotedIfNeeded(value.substr(0, value.find_first_of("\r\n")));
     const std::vector<std::string_view> lines = splitLines(text);
 
     std::vector<std::string> out;
