@@ -20,10 +20,11 @@ namespace {
 using Steady = std::chrono::steady_clock;
 constexpr std::uint32_t maxMessage = 1u << 20;
 
-// Milliseconds left until `deadline`, never negative.
+// Milliseconds left until `deadline`, rounded up so that a wait never ends
+// before it; never negative.
 int remainingMs(Steady::time_point deadline) {
     const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 

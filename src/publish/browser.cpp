@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <chrono>
 #include <memory>
@@ -64,7 +65,9 @@ bool ShowFileInBrowser(const std::string& application, const std::string& path) 
         return false;
     if (std::optional<std::string> answer = request(showFile.get(), showItem, deadline))
         reply = *answer;
-    QCoreApplication::processEvents();
+    // Queued window events run here, but the user's clicks and keys wait until
+    // the exchange is over: no second command starts inside this conversation.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The code of the reply's first byte, not the number it spells.
     const unsigned code = reply.empty() ? 0u : static_cast<unsigned char>(reply.front());
     showFile.reset();
