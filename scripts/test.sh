@@ -4,6 +4,10 @@
 # platform and window tests there, and last fuzzes every harness for a minute
 # (scripts/fuzz.sh, build-fuzz/). Stops at the first failure, with a non-zero
 # exit status.
+#
+# Run as root (as CI does), the tests that depend on file permissions run twice:
+# as root, and as the user nobody (their CTest names hold "as_user";
+# tests/support/as_user.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
