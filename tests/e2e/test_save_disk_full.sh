@@ -68,7 +68,7 @@ xdotool key alt+n
 wait_window_gone 'Do you wish to save \?'
 
 # Save it over the old page on the small file system.
-click "$main" 379 29
+click "$main" save_button
 dialog="$(wait_window 'Save Your Work\.')"
 answer_file_dialog 'Save Your Work\.' "$small/page.htm"
 question="$(wait_other_window 'Save Your Work\.' "$dialog")"
