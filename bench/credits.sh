@@ -32,7 +32,7 @@ main="$(wait_window 'KORVU 1\.0')" || exit 1
 now() { date +%s.%N; }
 total=0
 for run in $(seq 1 "$runs"); do
-    xdotool mousemove --window "$main" 400 430
+    point_at "$main" banner
     xdotool keydown shift click 3 keyup shift
     start="$(now)"
     timeout "$timeout_s" xdotool search --sync --onlyvisible --name "$credits_title" >/dev/null ||

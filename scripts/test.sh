@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test. Then builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the unit
-# and window tests there, and last fuzzes every harness for a minute
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the unit,
+# platform and window tests there, and last fuzzes every harness for a minute
 # (scripts/fuzz.sh, build-fuzz/). Stops at the first failure, with a non-zero
 # exit status.
+#
+# Run as root (as CI does), the tests that depend on file permissions run twice:
+# as root, and as the user nobody (their CTest names hold "as_user";
+# tests/support/as_user.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +35,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_SANITIZE=ON
 cmake --build build-asan
 
-phase "Unit and window tests with sanitizers"
-ctest --test-dir build-asan -R '^(unit|ui)\.' --output-on-failure --parallel "$jobs"
+phase "Unit, platform and window tests with sanitizers"
+ctest --test-dir build-asan -R '^(unit|platform|ui)\.' --output-on-failure --parallel "$jobs"
 
 phase "Fuzzing each harness for 60 seconds (build-fuzz/)"
 scripts/fuzz.sh 60

@@ -19,7 +19,9 @@
 #   wait_file PATH              fails unless PATH exists within timeout_s
 #   wait_program_end            waits for the program to end by itself; fails on a
 #                               non-zero status
-#   click WINDOW X Y [BUTTON]   clicks at a point of a window's client area
+#   click WINDOW PLACE [BUTTON] clicks at a named place of a window's client area
+#                               (e2e_places below)
+#   point_at WINDOW PLACE       moves the pointer there without clicking
 #   open_recent_list WINDOW     opens the main window's recent-files list (a popup of its own)
 #   focus_window WINDOW         gives WINDOW the keyboard focus and waits until it has it
 #   answer_file_dialog TITLE PATH  types PATH into the file dialog and accepts it; returns
@@ -185,12 +187,89 @@ wait_program_end() {
     fail "the program did not end within ${timeout_s}s"
 }
 
+# The places the scripts click, as X Y in the client area of their window: a
+# point inside the control, clear of its border. Each place is named once here.
+declare -A e2e_places=(
+    # The main window's command buttons, along its top.
+    [preview_button]="216 30"
+    [open_button]="271 29"
+    [new_button]="325 29"
+    [save_button]="379 29"
+    [bundle_button]="433 29"
+    [quit_button]="595 29"
+    # The main window's left panel.
+    [recent_files]="90 76"
+    [style_standard]="30 124"
+    [style_classic]="30 142"
+    [style_modern]="108 124"
+    [style_cool]="108 142"
+    [format_standard]="28 186"
+    [format_columns]="110 186"
+    [format_bulleted]="30 204"
+    [format_multi]="110 204"
+    [text_color_button]="47 236"
+    [back_color_button]="132 236"
+    [face_off_centre]="80 340"
+    [face_centre]="90 350"
+    [banner]="400 430"
+    # The Standard editor.
+    [standard_heading]="423 80"
+    [standard_text]="427 264"
+    [standard_link_text]="250 396"
+    [standard_link_url]="500 396"
+    [standard_picture]="426 130"
+    # The Columns editor.
+    [columns_heading]="440 143"
+    [columns_left]="340 260"
+    [columns_right]="530 260"
+    [columns_link_text]="255 396"
+    [columns_link_type]="368 397"
+    [columns_link_url]="510 396"
+    [columns_picture]="432 94"
+    # The Bulleted editor.
+    [bulleted_heading]="420 192"
+    [bulleted_point_1]="490 88"
+    [bulleted_point_2]="490 145"
+    [bulleted_point_3]="400 237"
+    [bulleted_point_5]="400 341"
+    [bulleted_link_text]="265 398"
+    [bulleted_link_url]="510 398"
+    [bulleted_picture]="268 116"
+    # The Multi-Link editor.
+    [multi_heading]="420 137"
+    [multi_text]="420 220"
+    [multi_link_url_1]="280 397"
+    [multi_picture]="426 91"
+    [multi_link_picture_1]="280 320"
+    [multi_link_picture_3]="472 320"
+    # The pictures-and-sounds dialog.
+    [pictures_add_picture]="108 74"
+    [pictures_add_sound]="108 102"
+    [pictures_finished]="340 212"
+    # The Bundle dialog.
+    [bundle_finished]="397 218"
+)
+
+# Prints the X Y of a named place; fails on a name not in e2e_places.
+e2e_place() {
+    [ -n "${e2e_places[$1]:-}" ] || fail "no place named \"$1\" in tests/e2e/lib.sh"
+    echo "${e2e_places[$1]}"
+}
+
 click() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click "${4:-1}"
+    local place
+    place="$(e2e_place "$2")" || exit 1
+    xdotool mousemove --sync --window "$1" "${place% *}" "${place#* }" click "${3:-1}"
+}
+
+point_at() {
+    local place
+    place="$(e2e_place "$2")" || exit 1
+    xdotool mousemove --sync --window "$1" "${place% *}" "${place#* }"
 }
 
 open_recent_list() {
-    click "$1" 90 76
+    click "$1" recent_files
     e2e_list_open() { [ "$(e2e_program_windows)" -gt 1 ]; }
     wait_for e2e_list_open || fail "the recent-files list did not open"
 }

@@ -35,14 +35,14 @@ start_program
 main_window="$(wait_window 'KORVU 1\.0')"
 focus_window "$main_window"
 
-click "$main_window" 423 80 # the heading box usualtxt(0)
+click "$main_window" standard_heading
 xdotool type --delay 5 "Hello World"
-click "$main_window" 427 264 # the main text usualtxt(1)
+click "$main_window" standard_text
 xdotool type --delay 5 "First line"
 xdotool key Return
 xdotool type --delay 5 "Second line"
-click "$main_window" 106 124 # the style button Modern
-click "$main_window" 433 29 # Bundle
+click "$main_window" style_modern
+click "$main_window" bundle_button
 
 # The directory name box has the focus; Tab leads to the file name box.
 dialog="$(wait_window 'Bundle')"
@@ -51,7 +51,7 @@ xdotool type --delay 5 "my site"
 xdotool key Tab
 xdotool type --delay 5 "page.htm"
 import -window root "$artefacts/bundle_dialog.png" || fail "no screenshot"
-click "$dialog" 397 218 # Finished
+click "$dialog" bundle_finished
 # The dialog hides once the page and everything beside it has been written.
 wait_window_gone 'Bundle'
 kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended while \"Bundle\" was open"

@@ -24,7 +24,7 @@ main_painted() {
 wait_for main_painted || fail "the main window was not painted"
 
 # Shift + right button on the banner (client 214,414, 395 x 35).
-xdotool mousemove --window "$main" 400 430 || fail "cannot move the pointer"
+point_at "$main" banner || fail "cannot move the pointer"
 xdotool keydown shift click 3 keyup shift || fail "cannot click"
 
 credits="$(wait_window "$credits_title")" || fail "no credits window after Shift + right click"

@@ -160,11 +160,11 @@ main=""
 # Types a colour as #rrggbb into the colour dialog's HTML box and accepts it.
 choose_colour() {
     local dialog
-    click "$main" "$1" "$2"
+    click "$main" "$1"
     dialog="$(wait_window 'Select Color')"
     focus_window "$dialog"
     xdotool key alt+h ctrl+a
-    xdotool type --delay 5 "$3"
+    xdotool type --delay 5 "$2"
     xdotool key Return
     wait_window_gone 'Select Color'
 }
@@ -172,29 +172,29 @@ choose_colour() {
 # Clicks a picture slot, adds a picture and (when given) a sound, Finished.
 fill_slot() {
     local options
-    click "$main" "$1" "$2"
+    click "$main" "$1"
     options="$(wait_window 'Options For Your Web Page Pictures:')"
-    click "$options" 108 74 # Add a Picture:
-    answer_file_dialog 'Select the location of your picture file\.' "$3"
-    if [ -n "${4:-}" ]; then
-        click "$options" 108 102 # Add a Sound
-        answer_file_dialog 'Select the location of your sound file\.' "$4"
+    click "$options" pictures_add_picture
+    answer_file_dialog 'Select the location of your picture file\.' "$2"
+    if [ -n "${3:-}" ]; then
+        click "$options" pictures_add_sound
+        answer_file_dialog 'Select the location of your sound file\.' "$3"
     fi
-    click "$options" 340 212 # Finished
+    click "$options" pictures_finished
     wait_window_gone 'Options For Your Web Page Pictures:'
 }
 
-# Opens the link-type list at $1 $2 and chooses its row $3 (0 "http://", 1 "file").
+# Opens the link-type list at the place $1 and chooses its row $2 (0 "http://", 1 "file").
 choose_link_type() {
     local _ windows
     windows="$(e2e_program_windows)"
     list_open() { [ "$(e2e_program_windows)" -gt "$windows" ]; }
     list_closed() { [ "$(e2e_program_windows)" -le "$windows" ]; }
-    click "$main" "$1" "$2"
+    click "$main" "$1"
     # The list opens in a popup window of its own.
     wait_for list_open || fail "the link-type list did not open"
     xdotool key Home
-    for _ in $(seq 1 "$3"); do xdotool key Down; done
+    for _ in $(seq 1 "$2"); do xdotool key Down; done
     xdotool key Return
     wait_for list_closed || fail "the link-type list did not close"
 }
@@ -202,16 +202,16 @@ choose_link_type() {
 # Clicks into a text box and types; "\n" in the text presses Return.
 type_into() {
     local line first=yes
-    click "$main" "$1" "$2"
+    click "$main" "$1"
     while IFS= read -r line; do
         [ "$first" = yes ] || xdotool key Return
         first=no
         [ -n "$line" ] && xdotool type --delay 5 "$line"
-    done <<<"$(printf '%b' "$3")"
+    done <<<"$(printf '%b' "$2")"
 }
 
 save_as() {
-    click "$main" 379 29 # Save
+    click "$main" save_button
     answer_file_dialog 'Save Your Work\.' "$1"
     wait_file "$1.fld"
 }
@@ -268,14 +268,14 @@ wait_for splash_gone || fail "the splash stays with the main window"
 focus_window "$main"
 
 # ---------------------------------------------------------------- 2. Standard page
-type_into 423 80 'Journey Standard'
-type_into 427 264 'First line\nSecond line'
-type_into 250 396 'Home'
-type_into 500 396 'example.org'
-choose_colour 47 236 '#1a2b3c'  # Text Color
-choose_colour 132 236 '#c0ffee' # Back Color (the Standard style shows it)
-click "$main" 30 124            # Style: Standard
-fill_slot 426 130 "$media/logo.gif" "$media/ding.wav"
+type_into standard_heading 'Journey Standard'
+type_into standard_text 'First line\nSecond line'
+type_into standard_link_text 'Home'
+type_into standard_link_url 'example.org'
+choose_colour text_color_button '#1a2b3c'
+choose_colour back_color_button '#c0ffee' # the Standard style shows it
+click "$main" style_standard
+fill_slot standard_picture "$media/logo.gif" "$media/ding.wav"
 save_as "$pages/standard.htm"
 wait_file "$pages/ding.wav"
 expect_bytes "$pages/standard.htm" "$work/standard.htm"
@@ -285,17 +285,17 @@ cmp -s "$pages/ding.wav" "$media/ding.wav" || fail "the sound was not copied bes
 import -window root "$artefacts/journey_standard.png" 2>/dev/null
 
 # ---------------------------------------------------------------- 3. Columns page
-click "$main" 110 186 # Formats: Columns
-type_into 440 143 'Journey Columns'
-type_into 340 260 'Left one\nLeft two'
-type_into 530 260 'Right one'
-type_into 255 396 'Contact'
-choose_link_type 368 397 1 # file
-type_into 510 396 'contact.htm'
-choose_colour 47 236 '#a0b0c0'  # Text Color
-choose_colour 132 236 '#102030' # Back Color, while the Columns style is still Standard
-click "$main" 30 142            # Style: Classic
-fill_slot 432 94 "$media/pillar.gif" "$media/chime.wav"
+click "$main" format_columns
+type_into columns_heading 'Journey Columns'
+type_into columns_left 'Left one\nLeft two'
+type_into columns_right 'Right one'
+type_into columns_link_text 'Contact'
+choose_link_type columns_link_type 1 # file
+type_into columns_link_url 'contact.htm'
+choose_colour text_color_button '#a0b0c0'
+choose_colour back_color_button '#102030' # while the Columns style is still Standard
+click "$main" style_classic
+fill_slot columns_picture "$media/pillar.gif" "$media/chime.wav"
 save_as "$pages/columns.htm"
 wait_file "$pages/classic.gif"
 expect_bytes "$pages/columns.htm" "$work/columns.htm"
@@ -307,18 +307,18 @@ cmp -s "$pages/classic.gif" "$program_dir/classic.gif" || fail "the style's pict
 import -window root "$artefacts/journey_columns.png" 2>/dev/null
 
 # ---------------------------------------------------------------- 4. Bulleted page
-click "$main" 30 204 # Formats: Bulleted
-type_into 420 192 'Journey Bulleted'
-type_into 490 88 'Point one\nstill one'
-type_into 490 145 'Point two'
-type_into 400 237 'Point three'
-type_into 400 341 'Point five' # paragraph 4 stays empty
-type_into 265 398 'Mail'
-type_into 510 398 'example.org/mail'
-choose_colour 47 236 '#0a0b0c'
-choose_colour 132 236 '#f0e0d0'
-click "$main" 108 142 # Style: Cool
-fill_slot 268 116 "$media/dot.gif" "$media/pop.wav"
+click "$main" format_bulleted
+type_into bulleted_heading 'Journey Bulleted'
+type_into bulleted_point_1 'Point one\nstill one'
+type_into bulleted_point_2 'Point two'
+type_into bulleted_point_3 'Point three'
+type_into bulleted_point_5 'Point five' # paragraph 4 stays empty
+type_into bulleted_link_text 'Mail'
+type_into bulleted_link_url 'example.org/mail'
+choose_colour text_color_button '#0a0b0c'
+choose_colour back_color_button '#f0e0d0'
+click "$main" style_cool
+fill_slot bulleted_picture "$media/dot.gif" "$media/pop.wav"
 save_as "$pages/bulleted.htm"
 wait_file "$pages/cool.gif"
 expect_bytes "$pages/bulleted.htm" "$work/bulleted.htm"
@@ -330,16 +330,16 @@ cmp -s "$pages/cool.gif" "$program_dir/cool.gif" || fail "the style's picture wa
 import -window root "$artefacts/journey_bulleted.png" 2>/dev/null
 
 # ---------------------------------------------------------------- 5. Multi-Link page
-click "$main" 110 204 # Formats: Multi-Link
-type_into 420 137 'Journey Multi'
-type_into 420 220 'Only line'
-type_into 280 397 'example.org/one'
-choose_colour 47 236 '#204060'
-choose_colour 132 236 '#ffeedd'
-click "$main" 108 124 # Style: Modern
-fill_slot 426 91 "$media/head.gif"
-fill_slot 280 320 "$media/one.gif"
-fill_slot 472 320 "$media/three.gif" "$media/three.wav"
+click "$main" format_multi
+type_into multi_heading 'Journey Multi'
+type_into multi_text 'Only line'
+type_into multi_link_url_1 'example.org/one'
+choose_colour text_color_button '#204060'
+choose_colour back_color_button '#ffeedd'
+click "$main" style_modern
+fill_slot multi_picture "$media/head.gif"
+fill_slot multi_link_picture_1 "$media/one.gif"
+fill_slot multi_link_picture_3 "$media/three.gif" "$media/three.wav"
 save_as "$pages/multi.htm"
 wait_file "$pages/modern.gif"
 expect_bytes "$pages/multi.htm" "$work/multi.htm"
@@ -351,7 +351,7 @@ cmp -s "$pages/modern.gif" "$program_dir/modern.gif" || fail "the style's pictur
 import -window root "$artefacts/journey_multi.png" 2>/dev/null
 
 # ---------------------------------------------------------------- 6. Quit
-click "$main" 595 29
+click "$main" quit_button
 question="$(wait_window 'Are You Sure \?')"
 focus_window "$question"
 xdotool key --clearmodifiers Return
@@ -386,7 +386,7 @@ import -window "$main" "$work/before.png"
 choose_recent 1 "$artefacts/journey_recent.png"
 answer_no_to_save_prompt
 wait_screen_changes "$work/before.png"
-click "$main" 379 29 # Save
+click "$main" save_button
 dialog="$(wait_window 'Save Your Work\.')"
 answer_file_dialog 'Save Your Work\.' "$pages/bulleted.htm"
 # The file exists: the dialog asks, in a second window of the same title.
@@ -422,11 +422,11 @@ expect_bytes "$pages/multi-again.htm" "$work/multi.htm"
 expect_bytes "$pages/multi-again.htm.fld" "$work/multi.fld"
 
 # ---------------------------------------------------------------- 8. New, Preview
-click "$main" 28 186 # Formats: Standard
-click "$main" 325 29 # New
+click "$main" format_standard
+click "$main" new_button
 answer_no_to_save_prompt
 import -window root "$artefacts/journey_new.png" 2>/dev/null
-click "$main" 216 30 # Preview
+click "$main" preview_button
 wait_file "$work/args"
 expected_args="$(printf '1\n%s\0' "$program_dir/temp/temp.htm" | od -An -c)"
 [ "$(od -An -c <"$work/args")" = "$expected_args" ] ||
@@ -434,15 +434,15 @@ expected_args="$(printf '1\n%s\0' "$program_dir/temp/temp.htm" | od -An -c)"
 expect_bytes "$program_dir/temp/temp.htm" "$work/empty.htm"
 
 # ---------------------------------------------------------------- 9. Bundle
-click "$main" 30 204 # Formats: Bulleted, the page saved over itself above
-click "$main" 433 29 # Bundle
+click "$main" format_bulleted # the page saved over itself above
+click "$main" bundle_button
 # The directory name box has the focus; Tab leads to the file name box.
 dialog="$(wait_window 'Bundle')"
 focus_window "$dialog"
 xdotool type --delay 5 "site"
 xdotool key Tab
 xdotool type --delay 5 "index.htm"
-click "$dialog" 397 218 # Finished
+click "$dialog" bundle_finished
 # The dialog hides once the page and everything beside it has been written.
 wait_window_gone 'Bundle'
 import -window root "$artefacts/journey_bundle.png" 2>/dev/null

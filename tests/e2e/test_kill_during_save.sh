@@ -86,10 +86,10 @@ prepare_save() {
     wait_window_gone 'Do you wish to save \?'
     # The page opens before the next input is handled; the heading then holds
     # "Big page".
-    click "$main" 423 80
+    click "$main" standard_heading
     xdotool key ctrl+End
     xdotool type '!'
-    click "$main" 379 29 # Save
+    click "$main" save_button
     local dialog
     dialog="$(wait_window 'Save Your Work\.')"
     answer_file_dialog 'Save Your Work\.' "$page"

@@ -64,10 +64,10 @@ window="$(wait_window 'KORVU 1\.0')" || exit 1
 
 # The heading box of the Standard editor, the Classic style, then Preview.
 heading="Preview check"
-click "$window" 420 80
+click "$window" standard_heading
 xdotool type --delay 20 "$heading"
-click "$window" 30 142
-click "$window" 216 30
+click "$window" style_classic
+click "$window" preview_button
 
 no_browser="Your Browser's executable file couldn't be found\."
 dumped_or_asked() {
@@ -82,7 +82,7 @@ if [ ! -s "$work/dom.html" ]; then
     focus_window "$message"
     xdotool key Return
     answer_file_dialog 'Select Browser Path\.' "$wrapper"
-    click "$window" 216 30
+    click "$window" preview_button
 fi
 
 dumped() { [ -s "$work/dom.html" ]; }

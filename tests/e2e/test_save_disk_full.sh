@@ -5,7 +5,7 @@
 # leave no temporary file (nor the space one would take) behind.
 #
 # The small file system is a tmpfs mounted for the test, which needs root; where
-# it cannot be mounted the test says so and is skipped.
+# it cannot be mounted the test says so and is skipped (exit status 77).
 set -uo pipefail
 
 timeout_s=30
@@ -18,7 +18,7 @@ small="$work/small"
 mkdir -p "$small"
 if ! mount -t tmpfs -o size=1m tmpfs "$small" 2>"$work/mount.log"; then
     echo "SKIP: cannot mount a small tmpfs here ($(cat "$work/mount.log")); run as root to test a full disk"
-    exit 0
+    exit 77
 fi
 unmount_small() { umount "$small" 2>/dev/null; }
 e2e_on_exit=unmount_small
@@ -68,7 +68,7 @@ xdotool key alt+n
 wait_window_gone 'Do you wish to save \?'
 
 # Save it over the old page on the small file system.
-click "$main" 379 29
+click "$main" save_button
 dialog="$(wait_window 'Save Your Work\.')"
 answer_file_dialog 'Save Your Work\.' "$small/page.htm"
 question="$(wait_other_window 'Save Your Work\.' "$dialog")"

@@ -23,9 +23,9 @@ start_program_and_wait() {
     focus_window "$main_window"
 }
 
-# Clicks at a point of the main window's client area.
+# Clicks at a named place of the main window.
 click_main() {
-    click "$main_window" "$1" "$2"
+    click "$main_window" "$1"
 }
 
 # Bytes the program must write, given with printf escapes.
@@ -42,13 +42,13 @@ printf '%s\r\n' usual '*****' 'Hello World' '*****' 'First line' 'Second line' '
 
 # ---- First run: type the page and save it.
 start_program_and_wait
-click_main 423 80 # the heading box usualtxt(0)
+click_main standard_heading
 xdotool type --delay 5 "Hello World"
-click_main 427 264 # the main text usualtxt(1)
+click_main standard_text
 xdotool type --delay 5 "First line"
 xdotool key Return
 xdotool type --delay 5 "Second line"
-click_main 379 29 # Save
+click_main save_button
 answer_file_dialog 'Save Your Work\.' "$pages/page.htm"
 wait_file "$pages/page.htm.fld"
 
@@ -59,7 +59,7 @@ stop_program
 
 # ---- Second run: open the page, look at it, save it under another name.
 start_program_and_wait
-click_main 271 29 # Open
+click_main open_button
 prompt="$(wait_window 'Do you wish to save \?')"
 focus_window "$prompt"
 xdotool key alt+n
@@ -68,7 +68,7 @@ answer_file_dialog 'Open a pre-existing file\.' "$pages/page.htm"
 
 # The file-name box shows the page once it has been opened; the reopened page
 # is saved again under another name.
-click_main 379 29 # Save
+click_main save_button
 answer_file_dialog 'Save Your Work\.' "$pages/again.htm"
 wait_file "$pages/again.htm.fld"
 import -window root "$artefacts/save_open_reopened.png" || fail "no screenshot"

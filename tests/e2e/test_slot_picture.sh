@@ -47,17 +47,17 @@ slot_painted() {
 main="$(wait_window 'KORVU 1\.0')" || exit 1
 wait_for slot_painted || fail "the main window was not painted within ${timeout_s}s"
 
-click "$main" 426 130
+click "$main" standard_picture
 options="$(wait_window 'Options For Your Web Page Pictures:')" ||
     fail "clicking the slot showed no pictures-and-sounds dialog"
 wait_for slot_changed "$work/highlighted.png" "$work/placeholder.png" ||
     fail "the slot was not highlighted while the dialog is open"
 import -window root "$artefacts/pictures_dialog.png" || fail "no screenshot of the dialog"
 
-click "$options" 108 74 # Add a Picture:
+click "$options" pictures_add_picture
 answer_file_dialog 'Select the location of your picture file\.' "$picture"
 
-click "$options" 340 212 # Finished
+click "$options" pictures_finished
 wait_window_gone 'Options For Your Web Page Pictures:'
 wait_for slot_changed "$work/shown.png" "$work/highlighted.png" ||
     fail "the slot still shows the highlighted picture"

@@ -26,8 +26,8 @@ for library in korvu_sounds.so libQt6Multimedia libpulse; do
 done
 
 # 2. The face (client 4,260 169x185) plays a sound when the pointer moves over it.
-xdotool mousemove --sync --window "$main" 80 340 || fail "cannot move the pointer"
-xdotool mousemove --sync --window "$main" 90 350 || fail "cannot move the pointer"
+point_at "$main" face_off_centre || fail "cannot move the pointer"
+point_at "$main" face_centre || fail "cannot move the pointer"
 wait_for loaded korvu_sounds.so || fail "the sound module was not loaded for the face's sound"
 loaded libQt6Multimedia || fail "Qt Multimedia was not loaded with the sound module"
 stop_program

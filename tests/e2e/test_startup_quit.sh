@@ -62,7 +62,7 @@ main="$(wait_window 'KORVU 1\.0')" || exit 1
 [ -e "$ini" ] && fail "a settings file exists before quitting"
 
 # 2. Quit: the Quit button (client 568,0 55x59), then Yes, the default button.
-click "$main" 595 29
+click "$main" quit_button
 question="$(wait_window 'Are You Sure \?')" || exit 1
 focus_window "$question"
 xdotool key --clearmodifiers Return

@@ -30,12 +30,11 @@ in_range() {
     [ -n "$mean" ] && awk -v m="$mean" -v lo="$1" -v hi="$2" 'BEGIN { exit !(m >= lo && m <= hi) }'
 }
 
-# Clicks a style button and waits until the editor's brightness lies in [low, high].
-# The buttons' centres in the window: Standard (25,123), Modern (103,123),
-# Classic (25,141), Cool (103,141).
+# Clicks a style button (style_<name> in lib.sh) and waits until the editor's
+# brightness lies in [low, high].
 check_style() {
-    local name="$1" x="$2" y="$3" low="$4" high="$5"
-    click "$window" "$x" "$y"
+    local name="$1" low="$2" high="$3"
+    click "$window" "style_${name,,}"
     wait_for in_range "$low" "$high" ||
         fail "$name: the editor's brightness stayed at $(editor_mean), not in [$low, $high]"
     import -window "$window" png:- | convert png:- -crop 449x353+180+60 +repage \
@@ -45,8 +44,8 @@ check_style() {
 
 # Classic is dark marble, Cool light metal, Modern a busy middle, Standard the
 # light grey background colour (0xBFBFBF, brightness 0.75).
-check_style Classic 25 141 0.0 0.22
-check_style Cool 103 141 0.70 1.0
-check_style Modern 103 123 0.24 0.60
-check_style Standard 25 123 0.73 0.77
+check_style Classic 0.0 0.22
+check_style Cool 0.70 1.0
+check_style Modern 0.24 0.60
+check_style Standard 0.73 0.77
 kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended by itself"
