@@ -196,6 +196,8 @@ declare -A e2e_places=(
     [new_button]="325 29"
     [save_button]="379 29"
     [bundle_button]="433 29"
+    [options_button]="487 29"
+    [help_button]="541 29"
     [quit_button]="595 29"
     # The main window's left panel.
     [recent_files]="90 76"
@@ -245,8 +247,12 @@ declare -A e2e_places=(
     # The pictures-and-sounds dialog.
     [pictures_add_picture]="108 74"
     [pictures_add_sound]="108 102"
+    [pictures_cancel]="240 212"
     [pictures_finished]="340 212"
+    # The settings dialog.
+    [settings_cancel]="284 258"
     # The Bundle dialog.
+    [bundle_cancel]="304 218"
     [bundle_finished]="397 218"
 )
 

@@ -20,17 +20,17 @@ shot() {
     import -window "$1" "$artefacts/looks_$2.png" 2>/dev/null || fail "no screenshot of $2"
 }
 
-# Clicks at X Y in the main window and keeps its screenshot once it has changed.
+# Clicks a named place of the main window and keeps its screenshot once it has changed.
 click_and_shoot() {
     local before="$work/before.png"
-    import -window "$main" "$before" 2>/dev/null || fail "no screenshot before $3"
-    click "$main" "$1" "$2"
+    import -window "$main" "$before" 2>/dev/null || fail "no screenshot before $2"
+    click "$main" "$1"
     main_changed() {
         import -window "$main" "$work/now.png" 2>/dev/null &&
             ! cmp -s <(convert "$work/now.png" rgb:-) <(convert "$before" rgb:-)
     }
-    wait_for main_changed || fail "the main window did not change for $3"
-    cp "$work/now.png" "$artefacts/looks_$3.png"
+    wait_for main_changed || fail "the main window did not change for $2"
+    cp "$work/now.png" "$artefacts/looks_$2.png"
 }
 
 # The mean brightness (0..1) of a window, or of the part WxH+X+Y of it.
@@ -82,8 +82,8 @@ awk -v m="$left_edge" 'BEGIN { exit !(m < 0.2) }' ||
 main="$(wait_window 'KORVU 1\.0')" || exit 1
 wait_for at_least "$main" 0.3 || fail "the main window was not painted"
 shot "$main" main_standard
-click_and_shoot 131 185 main_columns
-click_and_shoot 51 204 main_bulleted
+click_and_shoot format_columns main_columns
+click_and_shoot format_bulleted main_bulleted
 
 # The five bullets at their places in the window, on the editor's grey: each
 # shows as a filled disc, at least 16 dark pixels in its 11 x 11 label.
@@ -97,29 +97,29 @@ for place in "352 64" "352 120" "184 214" "184 266" "184 318"; do
     [ -n "$count" ] && [ "$count" -ge 16 ] || fail "the bullet at $place is faint: $count dark pixels"
 done
 
-click_and_shoot 127 124 main_bulleted_modern
-click_and_shoot 133 204 main_multi
-click "$main" 55 185 # back to Standard
+click_and_shoot style_modern main_bulleted_modern
+click_and_shoot format_multi main_multi
+click "$main" format_standard
 
 # 3. The dialogs, each closed again with its Cancel button.
-click "$main" 487 29 # Options
+click "$main" options_button
 settings="$(show_and_shoot 'Options' settings)" || exit 1
-click "$settings" 284 258
+click "$settings" settings_cancel
 wait_window_gone 'Options'
 
-click "$main" 426 130 # the Standard editor's picture slot
+click "$main" standard_picture
 pictures="$(show_and_shoot 'Options For Your Web Page Pictures:' pictures_dialog)" || exit 1
-click "$pictures" 240 212
+click "$pictures" pictures_cancel
 wait_window_gone 'Options For Your Web Page Pictures:'
 
-click "$main" 433 29 # Bundle
+click "$main" bundle_button
 bundle="$(show_and_shoot 'Bundle' bundle)" || exit 1
-click "$bundle" 304 218
+click "$bundle" bundle_cancel
 wait_window_gone 'Bundle'
 
 # 4. The help window, centred on the 1024 x 768 screen (no window manager: its
 # outer size is its own).
-click "$main" 541 29 # Help
+click "$main" help_button
 help="$(show_and_shoot 'Korvu Help' help)" || exit 1
 info="$(xwininfo -id "$help")"
 read -r left top width height < <(awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
@@ -132,7 +132,7 @@ xdotool key Escape
 wait_window_gone 'Korvu Help'
 
 # 5. A message box: Quit asks, and No (its Escape button) keeps the program.
-click "$main" 595 29
+click "$main" quit_button
 question="$(show_and_shoot 'Are You Sure \?' message_box)" || exit 1
 focus_window "$question"
 xdotool key Escape
@@ -140,7 +140,8 @@ wait_window_gone 'Are You Sure \?'
 
 # 6. The credits window: Shift + right click on the banner; the screenshot once
 # its dark blue shows with the words in yellow.
-xdotool mousemove --window "$main" 400 430 keydown shift click 3 keyup shift || fail "cannot click"
+point_at "$main" banner || fail "cannot move the pointer"
+xdotool keydown shift click 3 keyup shift || fail "cannot click"
 credits="$(wait_window 'Click On My Picture !!!')" || exit 1
 credits_words() {
     import -window "$credits" "$work/credits.png" 2>/dev/null &&
