@@ -21,8 +21,8 @@ inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 inline constexpr std::size_t kLargeRoom = kHugePage - kHugePage / 8;
 
 // Makes room in `text` for at least `size` bytes, as std::string::reserve does
-// (and throwing as it does). When that makes new room of kLargeRoom bytes or
-// more, the whole huge pages that lie inside it are advised to be backed by
+// (and throwing as it does). New room of kLargeRoom bytes or more is made a
+// little larger, to fill whole huge pages, and is advised to be backed by
 // huge pages. Untouched room costs no memory; the room goes back to the system
 // with the text.
 void reserveLarge(std::string& text, std::size_t size);
