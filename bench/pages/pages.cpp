@@ -5,7 +5,8 @@
 // For each case the editor is filled (not timed), then Save is timed from the
 // click to the end of the command (generator, page, field file), then `cp` of
 // the page and its field file (the same bytes), then Open of the page from its
-// field file. Each figure is the median of RUNS runs (default 3).
+// field file. Each figure is the median of RUNS runs (default 3). CASES=<text>
+// measures only the cases whose name holds that text.
 //
 // Output, one line per case, for bench/run.sh to read:
 //   case <name> <input bytes> save_ms <ms> cp_ms <ms> open_ms <ms>
@@ -121,7 +122,11 @@ int main(int argc, char* argv[]) {
         columns(100000),   columns(200000),   bulleted(2000000),  bulleted(4000000),
     };
 
+    // CASES=<text> measures only the cases whose name holds the text.
+    const std::string only = qgetenv("CASES").toStdString();
     for (const Case& c : cases) {
+        if (c.name.find(only) == std::string::npos)
+            continue;
         std::vector<double> save, copy, open;
         for (int r = 0; r < runs; ++r) {
             fakes::Platform platform;

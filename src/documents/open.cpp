@@ -14,14 +14,13 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
+#include "platform/files.h"
 #include "platform/imaging.h"
+#include "platform/largememory.h"
 #include "platform/messageboxes.h"
-#include "shell/core/files.h"
+#include "shell/settingsfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,13 +30,6 @@ using documents::FieldFormat;
 
 namespace {
 
-// A field file larger than this is refused rather than read into memory; the
-// program never writes one anywhere near it.
-constexpr qint64 kLargestFieldFile = 64LL * 1024 * 1024;
-
-QString toQt(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // Asks whether to save the current page first; Yes saves it.
 int askToSave() {
@@ -49,14 +41,14 @@ int askToSave() {
 // the file is missing, unreadable or names no format. Only the beginning of
 // the file is read: a longer first line names no format anyway.
 std::optional<FieldFormat> fieldFileFormat(const std::string& pagePath) {
-    QFile file(toQt(documents::fieldFilePath(pagePath)));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    constexpr std::size_t enough = 64;
+    const platform::FileRead start =
+        platform::readFileStart(documents::fieldFilePath(pagePath), enough + 1);
+    if (!start)
         return std::nullopt;
-    constexpr qint64 enough = 64;
-    const QByteArray start = file.read(enough);
-    const std::string_view bytes(start.constData(), static_cast<std::size_t>(start.size()));
+    const std::string_view bytes = std::string_view(start.bytes).substr(0, enough);
     const std::string_view line = documents::keywordLine(bytes);
-    if (line.size() == bytes.size() && !file.atEnd())
+    if (line.size() == bytes.size() && start.bytes.size() > enough)
         return std::nullopt;
     return documents::formatForKeyword(line);
 }
@@ -73,6 +65,21 @@ void emptyForOpen(const documents::FormatParts& parts) {
         const documents::SlotParts& heading = parts.pictureSlots.front();
         heading.soundPath->clear();
         heading.soundName->clear();
+    }
+}
+
+// The third line of the read failure message for a field file that could not
+// be read.
+std::string readFailureDescription(const platform::FileResult& read) {
+    switch (read.code) {
+    case EISDIR:
+        return "Path/File access error";
+    case EINVAL: // a device, a pipe or a socket
+        return "Bad file mode";
+    case ENOMEM:
+        return "Out of memory";
+    default:
+        return read.error;
     }
 }
 
@@ -160,36 +167,19 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     const std::string path = documents::fieldFilePath(openfilename);
 
     // Only a regular file is read: a device or a pipe could block or never end.
-    QFile file(toQt(path));
-    if (QFileInfo(file).isDir()) {
-        showReadFailure("Path/File access error");
+    // Any size that Save can write is read; only a file that does not fit into
+    // memory is refused.
+    const platform::FileRead file = platform::readFile(path);
+    if (!file) {
+        showReadFailure(readFailureDescription(file));
         return;
     }
-    if (QFileInfo::exists(file.fileName()) && !QFileInfo(file).isFile()) {
-        showReadFailure("Bad file mode");
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        showReadFailure(file.errorString().toStdString());
-        return;
-    }
-    if (file.size() > kLargestFieldFile) {
-        showReadFailure("File too large");
-        return;
-    }
-    // Read into a std::string of the file's size in one go, so that a large
-    // file lands in one large block instead of a buffer grown step by step.
-    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-    const qint64 got = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<qint64>(got, 0)));
-    const QByteArray rest = file.readAll(); // what was added meanwhile, if anything
-    bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
-    file.close();
 
     std::vector<std::string> current;
     for (const platform::TextBox* box : parts.boxes)
         current.push_back(box->Text());
-    documents::FieldReadResult read = documents::parseFieldFile(format, bytes, current);
+    documents::FieldReadResult read = documents::parseFieldFile(
+        format, file.bytes, current, documents::kLinkTypeItems, platform::reserveLarge);
 
     for (std::size_t i = 0; i < read.boxesReached; ++i)
         if (read.boxes[i] != current[i])

@@ -1,15 +1,21 @@
 #include "platform/files.h"
 
+#include "platform/largememory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,79 +23,193 @@ namespace platform {
 
 namespace {
 
-QString toQt(const std::string& path) {
-    return QFile::decodeName(path.c_str());
+FileResult done() {
+    FileResult result;
+    result.ok = true;
+    return result;
 }
 
-bool fail(std::string* error, const QString& why) {
-    if (error)
-        *error = why.toStdString();
-    return false;
+FileResult failed(int code, const std::string& why) {
+    FileResult result;
+    result.code = code;
+    result.error = why;
+    return result;
 }
 
-} // namespace
+FileResult failedWith(int code) {
+    return failed(code, std::strerror(code));
+}
 
-namespace {
 // Qt names no reason when the disk fills up; the system's own is then used.
-QString reasonFor(const QFileDevice& file, int cause) {
+FileResult failedWith(const QFileDevice& file, int cause) {
     QString why = file.errorString();
     if (cause != 0 && (why.isEmpty() || why == QStringLiteral("Unknown error")))
         why = QString::fromLocal8Bit(std::strerror(cause));
-    return why;
+    return failed(cause, why.toStdString());
 }
+
+// Closes a file descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Reads the regular file at `path`: all of it when `cut` is false (failing with
+// EFBIG past `limit` bytes), else its first `limit` bytes.
+FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut) {
+    FileRead read;
+    const auto fail = [&read](const FileResult& why) {
+        static_cast<FileResult&>(read) = why;
+        read.bytes = std::string();
+        return read;
+    };
+    if (path.empty())
+        return fail(failedWith(ENOENT));
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0)
+        return fail(failedWith(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(failedWith(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return fail(failed(EINVAL, "Not a regular file"));
+    if (!cut && static_cast<std::size_t>(st.st_size) > limit)
+        return fail(failedWith(EFBIG));
+
+    // At most this many bytes are read: one past the bound tells a file that
+    // is too large.
+    const std::size_t most = cut || limit == kAnySize ? limit : limit + 1;
+    const std::size_t size = std::min(static_cast<std::size_t>(st.st_size), most);
+    std::string& bytes = read.bytes;
+    try {
+        // Room for the size the file has now and one byte more, so that its
+        // end is found without growing; files such as those of /proc tell no
+        // size, and any file may grow while it is read.
+        if (size >= bytes.max_size())
+            return fail(failedWith(ENOMEM));
+        reserveLarge(bytes, size + 1);
+        bytes.resize(std::min(size + 1, most));
+        std::size_t used = 0;
+        while (used < most) {
+            if (used == bytes.size())
+                bytes.resize(std::min({used + used / 2 + 64 * 1024, most, bytes.max_size()}));
+            const ssize_t n = ::read(file.fd, bytes.data() + used, bytes.size() - used);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return fail(failedWith(errno));
+            if (n == 0)
+                break;
+            used += static_cast<std::size_t>(n);
+        }
+        if (!cut && used > limit)
+            return fail(failedWith(EFBIG));
+        bytes.resize(used);
+    } catch (const std::bad_alloc&) {
+        return fail(failedWith(ENOMEM));
+    } catch (const std::length_error&) {
+        return fail(failedWith(ENOMEM));
+    }
+    read.ok = true;
+    return read;
+}
+
 } // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+QString toQt(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string fromQt(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+FileKind fileKind(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return FileKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return FileKind::RegularFile;
+    if (S_ISDIR(st.st_mode))
+        return FileKind::Directory;
+    return FileKind::Other;
+}
+
+bool isWritableDirectory(const std::string& path) {
+    return !path.empty() && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string homeDirectory() {
+    if (const char* env = std::getenv("HOME"); env && *env)
+        return env;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return std::string();
+}
+
+FileRead readFile(const std::string& path, std::size_t maxSize) {
+    return readRegularFile(path, maxSize, false);
+}
+
+FileRead readFileStart(const std::string& path, std::size_t count) {
+    return readRegularFile(path, count, true);
+}
+
+FileResult writeFileAtomically(const std::string& path, const std::string& bytes) {
     QSaveFile file(toQt(path));
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
+        return failedWith(file, errno);
     errno = 0;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.flush()) {
-        const QString why = reasonFor(file, errno);
+        const FileResult why = failedWith(file, errno);
         file.cancelWriting();
-        return fail(error, why);
+        return why;
     }
     errno = 0;
     if (!file.commit())
-        return fail(error, reasonFor(file, errno));
-    return true;
+        return failedWith(file, errno);
+    return done();
 }
 
-bool copyFile(const std::string& from, const std::string& to, std::string* error) {
+FileResult copyFile(const std::string& from, const std::string& to) {
     struct stat source {};
     if (from.empty() || ::stat(from.c_str(), &source) != 0 || !S_ISREG(source.st_mode))
-        return fail(error, QStringLiteral("The file to copy does not exist."));
+        return failed(ENOENT, "The file to copy does not exist.");
     struct stat target {};
     if (::stat(to.c_str(), &target) == 0 && target.st_dev == source.st_dev &&
         target.st_ino == source.st_ino)
-        return true;
+        return done();
 
     QFile in(toQt(from));
     if (!in.open(QIODevice::ReadOnly))
-        return fail(error, in.errorString());
+        return failedWith(in, errno);
     QSaveFile out(toQt(to));
     if (!out.open(QIODevice::WriteOnly))
-        return fail(error, out.errorString());
+        return failedWith(out, errno);
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
         if (n < 0) {
             out.cancelWriting();
-            return fail(error, in.errorString());
+            return failedWith(in, errno);
         }
         if (n == 0)
             break;
         if (out.write(buffer, n) != n) {
-            const QString why = out.errorString();
+            const FileResult why = failedWith(out, errno);
             out.cancelWriting();
-            return fail(error, why);
+            return why;
         }
     }
     if (!out.commit())
-        return fail(error, out.errorString());
-    return true;
+        return failedWith(out, errno);
+    return done();
 }
 
 MakeDirectoryResult makeDirectory(const std::string& path) {
@@ -98,9 +218,8 @@ MakeDirectoryResult makeDirectory(const std::string& path) {
         result.ok = true;
         return result;
     }
-    const int code = errno;
-    result.error = std::strerror(code);
-    switch (code) {
+    static_cast<FileResult&>(result) = failedWith(errno);
+    switch (result.code) {
     case EEXIST:
     case ENOENT:
     case ENOTDIR:
@@ -124,12 +243,12 @@ MakeDirectoryResult makeDirectory(const std::string& path) {
     return result;
 }
 
-bool deleteFilesIn(const std::string& folder) {
+FileResult deleteFilesIn(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
-        return false;
+        return failedWith(errno);
     const int fd = ::dirfd(dir);
-    bool allDeleted = true;
+    FileResult result = done();
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
@@ -137,18 +256,21 @@ bool deleteFilesIn(const std::string& folder) {
         struct stat st {};
         if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
-        if (::unlinkat(fd, name, 0) != 0)
-            allDeleted = false;
+        if (::unlinkat(fd, name, 0) != 0 && result.ok)
+            result = failedWith(errno);
     }
     ::closedir(dir);
-    return allDeleted;
+    return result;
 }
 
-bool ensureDirectory(const std::string& path) {
+FileResult ensureDirectory(const std::string& path) {
     if (path.empty())
-        return false;
+        return failedWith(ENOENT);
     const QString folder = toQt(path);
-    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+    if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
+        return done();
+    return failed(fileKind(path) == FileKind::Missing ? ENOENT : ENOTDIR,
+                  "The folder " + path + " could not be made.");
 }
 
 } // namespace platform

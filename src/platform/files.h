@@ -1,39 +1,90 @@
 #pragma once
-// File operations of the program: atomic writes, copies, folders.
-// Paths are UTF-8 bytes.
+// File operations of the program: reading a file whole, atomic writes, copies,
+// folders, and what kind of thing a path names. Paths are UTF-8 bytes.
+//
+// Every operation that can fail returns a FileResult: whether it was done and,
+// when not, the reason. No operation throws.
 
+#include <QString>
+
+#include <cstddef>
+#include <limits>
 #include <string>
 
 namespace platform {
 
+// What a file operation came to. When it failed, `error` holds the reason in
+// the system's words and `code` the system's error number (errno).
+struct FileResult {
+    bool ok = false;
+    std::string error;
+    int code = 0;
+
+    explicit operator bool() const { return ok; }
+};
+
+// A file's bytes, read whole, or the reason they could not be read.
+struct FileRead : FileResult {
+    std::string bytes;
+};
+
+// The result of creating a folder, with the failures that count as the path or
+// file access error: the name exists already, a folder on the way is missing or
+// is no folder, the place cannot be reached, or permission is denied.
+struct MakeDirectoryResult : FileResult {
+    bool error75 = false;
+};
+
+// A path as Qt takes it, and back: the bytes decoded as file names are.
+QString toQt(const std::string& path);
+std::string fromQt(const QString& path);
+
+enum class FileKind { Missing, RegularFile, Directory, Other };
+
+// What `path` names, symbolic links followed: nothing (or something that cannot
+// be looked at), a regular file, a folder, or anything else (a device, a pipe).
+FileKind fileKind(const std::string& path);
+
+// True when the user may create entries in the folder `path`.
+bool isWritableDirectory(const std::string& path);
+
+// The user's home folder: $HOME, else the one the user database names; "" when
+// neither says.
+std::string homeDirectory();
+
+// No bound on what readFile reads beyond the memory there is.
+inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
+// Reads the regular file at `path` whole. Only a regular file is read (a folder
+// fails with EISDIR, a device or a pipe with EINVAL, and neither blocks). A
+// file of more than `maxSize` bytes fails with EFBIG; one that cannot be held
+// in memory fails with ENOMEM. Large files land in huge pages (largememory.h).
+FileRead readFile(const std::string& path, std::size_t maxSize = kAnySize);
+
+// The first `count` bytes of the regular file at `path`, or all of it when it
+// is shorter; the same failures as readFile.
+FileRead readFileStart(const std::string& path, std::size_t count);
+
 // Writes `bytes` exactly to `path`: into a temporary file in the same folder
-// that then replaces the file (QSaveFile). On failure nothing is left behind,
-// a file already at `path` is untouched, and `error` (when given) tells why.
-bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         std::string* error = nullptr);
+// that then replaces the file (QSaveFile). On failure nothing is left behind
+// and a file already at `path` is untouched. A file already there keeps its
+// permissions; one that may not be written stays as it is and the write fails.
+// A symbolic link stays one: the file it names is replaced.
+FileResult writeFileAtomically(const std::string& path, const std::string& bytes);
 
 // Copies the regular file `from` to `to`, replacing `to` atomically as above.
 // Copying a file onto itself (under any name) leaves it unchanged and succeeds.
-bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr);
-
-struct MakeDirectoryResult {
-    bool ok = false;
-    // The path or file access error: the name exists already, a folder on the
-    // way is missing or is no folder, the place cannot be reached, or
-    // permission is denied.
-    bool error75 = false;
-    std::string error; // the system's words, when it failed
-};
+FileResult copyFile(const std::string& from, const std::string& to);
 
 // Creates one folder level (the parent must exist).
 MakeDirectoryResult makeDirectory(const std::string& path);
 
 // Deletes every regular file directly inside `folder`; the folder, its
-// sub-folders and links stay. False when the folder cannot be read or a file
+// sub-folders and links stay. Fails when the folder cannot be read or a file
 // could not be deleted (the others are deleted all the same).
-bool deleteFilesIn(const std::string& folder);
+FileResult deleteFilesIn(const std::string& folder);
 
 // Makes sure `path` is a folder, creating it and any missing parents.
-bool ensureDirectory(const std::string& path);
+FileResult ensureDirectory(const std::string& path);
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/pictures.h"
 #include "platform/skip.h"
 #include "publish/core/paths.h"
+#include "publish/drives.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 #include "ui_bundle.h"
@@ -52,6 +53,7 @@ Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_uniqu
     FileNameText = u.FileNameText;
     SelectedDriveLabel = u.SelectedDriveLabel;
     Drive1 = u.Drive1;
+    Drive1->setPlaceSource(publish::listDrives);
     CancelButton = u.CancelButton;
     FinishedButton = u.FinishedButton;
 

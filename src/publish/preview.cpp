@@ -32,9 +32,9 @@ void frmMain::PreviewButton_Click() {
     // A page that cannot be written must not be shown: the browser would show
     // whatever earlier preview the folder still holds as if it were this one.
     const std::string page = D + "temp.htm";
-    std::string why;
-    if (!platform::writeFileAtomically(page, StoreTextBox.Text(), &why)) {
-        platform::showMessage("The preview could not be written to " + page + ".\r\n" + why,
+    const platform::FileResult written = platform::writeFileAtomically(page, StoreTextBox.Text());
+    if (!written) {
+        platform::showMessage("The preview could not be written to " + page + ".\r\n" + written.error,
                               platform::MbOkOnly + platform::MbExclamation,
                               "The preview could not be written.");
         return;

@@ -1,9 +1,12 @@
 #include "shell/settingsfile.h"
 
+#include "platform/files.h"
 #include "shell/core/profile.h"
 
 #include <QCoreApplication>
-#include <QFile>
+
+#include <cerrno>
+#include <string_view>
 
 namespace shell {
 
@@ -23,7 +26,7 @@ void setProgramDirectory(const std::string& directory) {
 std::string AppDirectory() {
     std::string directory = programDirectory();
     if (directory.empty() && QCoreApplication::instance())
-        directory = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+        directory = platform::fromQt(QCoreApplication::applicationDirPath());
     return withTrailingSlash(directory);
 }
 
@@ -33,6 +36,42 @@ std::string GetIniString(const std::string& section, const std::string& key) {
 
 void WriteIniString(const std::string& section, const std::string& key, const std::string& value) {
     WriteIniString(IniFile, section, key, value);
+}
+
+std::string GetIniString(const std::string& iniFile, const std::string& section,
+                         const std::string& key) {
+    try {
+        const platform::FileRead read = platform::readFile(iniFile);
+        return read ? readProfileValue(read.bytes, section, key) : std::string();
+    } catch (...) {
+        return std::string();
+    }
+}
+
+void WriteIniString(const std::string& iniFile, const std::string& section, const std::string& key,
+                    const std::string& value) {
+    try {
+        if (iniFile.empty())
+            return;
+        const platform::FileRead read = platform::readFile(iniFile);
+        if (!read && read.code != ENOENT)
+            return; // never replace a file whose lines could not be kept
+        platform::writeFileAtomically(iniFile, writeProfileValue(read.bytes, section, key, value));
+    } catch (...) {
+    }
+}
+
+bool FileExists(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name =
+        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.empty() || name.front() == '.')
+        return false;
+    return platform::fileKind(path) == platform::FileKind::RegularFile;
+}
+
+RecentCandidates packRecentFiles(const RecentCandidates& candidates) {
+    return packRecentFiles(candidates, FileExists);
 }
 
 } // namespace shell

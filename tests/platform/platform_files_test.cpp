@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -57,26 +58,98 @@ TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
     // The longest name a folder can hold leaves no room for a temporary name.
     const std::string longName = dir + "/" + std::string(255, 'p');
     writeFile(longName, "old page");
-    std::string error;
-    EXPECT_FALSE(platform::writeFileAtomically(longName, "new page", &error));
-    EXPECT_FALSE(error.empty());
+    const platform::FileResult failed = platform::writeFileAtomically(longName, "new page");
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(failed.error.empty());
     EXPECT_EQ(readFile(longName), "old page");
     EXPECT_EQ(entries(dir).size(), 1);
 
-    EXPECT_FALSE(platform::writeFileAtomically(dir + "/missing/page.htm", "x", &error));
+    EXPECT_FALSE(platform::writeFileAtomically(dir + "/missing/page.htm", "x"));
 
     if (::geteuid() != 0) { // root writes into read-only folders all the same
         const std::string locked = dir + "/locked";
         ::mkdir(locked.c_str(), 0755);
         writeFile(locked + "/page.htm", "old page");
         ::chmod(locked.c_str(), 0555);
-        error.clear();
-        EXPECT_FALSE(platform::writeFileAtomically(locked + "/page.htm", "new page", &error));
-        EXPECT_FALSE(error.empty());
+        const platform::FileResult refused =
+            platform::writeFileAtomically(locked + "/page.htm", "new page");
+        EXPECT_FALSE(refused);
+        EXPECT_FALSE(refused.error.empty());
         EXPECT_EQ(readFile(locked + "/page.htm"), "old page");
         EXPECT_EQ(entries(locked), QStringList{QStringLiteral("page.htm")});
         ::chmod(locked.c_str(), 0755);
     }
+}
+
+TEST_F(Files, ReadFileReadsRegularFilesWholeAndRefusesEverythingElse) {
+    const std::string bytes("usual\r\n\0\xFF\r*****", 16);
+    writeFile(dir + "/page.htm.fld", bytes);
+    writeFile(dir + "/empty", "");
+    ASSERT_EQ(::symlink((dir + "/page.htm.fld").c_str(), (dir + "/link.fld").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    ::mkdir((dir + "/folder").c_str(), 0755);
+
+    struct Case {
+        std::string path;
+        int code; // 0: read
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {dir + "/page.htm.fld", 0, bytes},
+        {dir + "/link.fld", 0, bytes},
+        {dir + "/empty", 0, ""},
+        {dir + "/missing", ENOENT, ""},
+        {"", ENOENT, ""},
+        {dir + "/folder", EISDIR, ""},
+        {dir + "/pipe", EINVAL, ""}, // and does not wait for a writer
+        {"/dev/null", EINVAL, ""},
+    };
+    for (const Case& c : cases) {
+        const platform::FileRead read = platform::readFile(c.path);
+        EXPECT_EQ(read.ok, c.code == 0) << c.path;
+        EXPECT_EQ(read.code, c.code) << c.path;
+        EXPECT_EQ(read.bytes, c.bytes) << c.path;
+        EXPECT_EQ(read.error.empty(), c.code == 0) << c.path;
+    }
+    EXPECT_EQ(platform::readFile(dir + "/missing").error, "No such file or directory");
+
+    // A file that tells no size is read to its end all the same.
+    const platform::FileRead mounts = platform::readFile("/proc/self/mounts");
+    EXPECT_TRUE(mounts);
+    EXPECT_NE(mounts.bytes.find(" / "), std::string::npos);
+}
+
+TEST_F(Files, ReadFileBoundAndReadFileStart) {
+    writeFile(dir + "/ten", "0123456789");
+    EXPECT_EQ(platform::readFile(dir + "/ten", 10).bytes, "0123456789");
+    const platform::FileRead tooLarge = platform::readFile(dir + "/ten", 9);
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(tooLarge.code, EFBIG);
+    EXPECT_EQ(tooLarge.bytes, "");
+
+    EXPECT_EQ(platform::readFileStart(dir + "/ten", 4).bytes, "0123");
+    EXPECT_EQ(platform::readFileStart(dir + "/ten", 10).bytes, "0123456789");
+    EXPECT_EQ(platform::readFileStart(dir + "/ten", 64).bytes, "0123456789");
+    EXPECT_EQ(platform::readFileStart(dir + "/missing", 4).code, ENOENT);
+}
+
+TEST_F(Files, KindOfPathAndPathTexts) {
+    writeFile(dir + "/file", "x");
+    ASSERT_EQ(::symlink((dir + "/file").c_str(), (dir + "/link").c_str()), 0);
+    ASSERT_EQ(::symlink((dir + "/gone").c_str(), (dir + "/dangling").c_str()), 0);
+    EXPECT_EQ(platform::fileKind(dir + "/file"), platform::FileKind::RegularFile);
+    EXPECT_EQ(platform::fileKind(dir + "/link"), platform::FileKind::RegularFile);
+    EXPECT_EQ(platform::fileKind(dir), platform::FileKind::Directory);
+    EXPECT_EQ(platform::fileKind("/dev/null"), platform::FileKind::Other);
+    EXPECT_EQ(platform::fileKind(dir + "/dangling"), platform::FileKind::Missing);
+    EXPECT_EQ(platform::fileKind(""), platform::FileKind::Missing);
+
+    EXPECT_TRUE(platform::isWritableDirectory(dir));
+    EXPECT_FALSE(platform::isWritableDirectory(dir + "/missing"));
+
+    const std::string path = "/home/u/caf\xC3\xA9 page.htm";
+    EXPECT_EQ(platform::toQt(path), QStringLiteral("/home/u/caf\u00E9 page.htm"));
+    EXPECT_EQ(platform::fromQt(platform::toQt(path)), path);
 }
 
 TEST_F(Files, CopyReplacesTheTargetAndLeavesAFileCopiedOntoItselfAlone) {
@@ -95,9 +168,9 @@ TEST_F(Files, CopyReplacesTheTargetAndLeavesAFileCopiedOntoItselfAlone) {
     EXPECT_TRUE(platform::copyFile(from, dir + "/./sub/../logo.gif"));
     EXPECT_EQ(readFile(from), picture);
 
-    std::string error;
-    EXPECT_FALSE(platform::copyFile(dir + "/missing.gif", to, &error));
-    EXPECT_FALSE(error.empty());
+    const platform::FileResult missing = platform::copyFile(dir + "/missing.gif", to);
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(missing.error.empty());
     EXPECT_FALSE(platform::copyFile(dir + "/sub", dir + "/copy"));
     EXPECT_EQ(readFile(to), picture);
     EXPECT_EQ(entries(dir), (QStringList{QStringLiteral("logo.gif"), QStringLiteral("sub")}));

@@ -2,7 +2,9 @@
 // directory it creates, and the page with every file it needs written into it.
 #include "platform/controls/checkbox.h"
 #include "platform/controls/drivelistbox.h"
+#include "platform/files.h"
 #include "publish/bundle.h"
+#include "publish/drives.h"
 #include "shell/forms.h"
 #include "shell/optionsb.h"
 #include "ui/documents_support.h"
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <set>
 
 #include <unistd.h>
@@ -149,6 +152,7 @@ TEST_F(BundleTest, DialogIsLaidOutAsDesigned) {
 
 TEST_F(BundleTest, DriveListStartsWithTheHomeDirectorySelected) {
     platform::DriveListBox list;
+    list.setPlaceSource(publish::listDrives);
     const std::vector<std::string> places = list.places();
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(places.front(), qgetenv("HOME").toStdString());
@@ -163,6 +167,23 @@ TEST_F(BundleTest, DriveListStartsWithTheHomeDirectorySelected) {
     EXPECT_EQ(list.Drive(), "/media/stick b");
     list.setPlaces({"/home/a"});
     EXPECT_EQ(list.Drive(), "/home/a");
+}
+
+TEST(Drives, ThisMachineListsHomeFirst) {
+    const std::vector<std::string> drives = publish::listDrives();
+    ASSERT_FALSE(drives.empty());
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        EXPECT_EQ(drives.front(), home);
+    }
+    EXPECT_TRUE(platform::isWritableDirectory(testing::TempDir()));
+    EXPECT_FALSE(platform::isWritableDirectory("/no/such/place"));
+    EXPECT_FALSE(platform::isWritableDirectory(""));
+}
+
+// The dialog's list takes its rows from this machine's places.
+TEST_F(BundleTest, DriveListRowsAreThisMachinesPlaces) {
+    bundle->Drive1->Refresh();
+    EXPECT_EQ(bundle->Drive1->places(), publish::listDrives());
 }
 
 // The toolbar button shows the dialog modally; Finished bundles and hides it,

@@ -216,6 +216,33 @@ TEST_F(ReadFieldFile, LargeBinaryAndNulFilesOpenWithoutCrashOrHang) {
     }
 }
 
+// Whatever Save writes, Open reads: a page whose main text is larger than any
+// bound a reader might set opens again with every byte.
+TEST_F(ReadFieldFile, PageOverSixtyFourMegabytesThatSaveWroteOpensAgain) {
+    std::string mainText;
+    mainText.reserve(65 * 1024 * 1024 + 100);
+    const std::string line = std::string(98, 'm') + "\r\n";
+    while (mainText.size() < 65 * 1024 * 1024)
+        mainText += line;
+    mainText += "last line";
+    window.usualtxt[0]->setText("Large");
+    window.usualtxt[1]->setText(mainText);
+    platform.dialogs.choose(dir + "large.htm");
+    window.SaveButton_Click();
+    ASSERT_TRUE(platform.messageBoxes.calls.empty());
+    ASSERT_GT(QFileInfo(docs_test::qt(dir + "large.htm.fld")).size(), 64LL * 1024 * 1024);
+
+    fakes::Platform fresh;
+    frmMain w;
+    w.Form_Load();
+    fresh.messageBoxes.answers = {platform::MbNo};
+    w.OpenOldFile(dir + "large.htm");
+    EXPECT_EQ(fresh.messageBoxes.calls.size(), 1u); // only the question whether to save
+    EXPECT_EQ(w.usualtxt[0]->Text(), "Large");
+    EXPECT_TRUE(w.usualtxt[1]->Text() == mainText);
+    EXPECT_EQ(w.UsualStyle, "Standard");
+}
+
 // Bytes that are not text, NUL included, come back into the boxes unchanged.
 TEST_F(ReadFieldFile, NulAndInvalidUtf8BytesReachTheBoxesUnchanged) {
     const std::string heading = bytesOf("N\0L \xFF\xFE caf\xC3\xA9");

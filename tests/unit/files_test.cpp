@@ -2,66 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-class FileExistsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "files_test_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        for (const char* name : {"page.htm", ".hidden.htm", "a*", "empty.htm"})
-            std::ofstream(dir / name) << (std::string(name) == "empty.htm" ? "" : "x");
-        fs::create_directory(dir / "folder.htm");
-        fs::create_directory(dir / ".config");
-        std::ofstream(dir / ".config" / "inside.htm") << "x";
-        fs::create_symlink(dir / "page.htm", dir / "link.htm");
-        fs::create_symlink(dir / "folder.htm", dir / "dirlink");
-        fs::create_symlink(dir / "gone.htm", dir / "dangling.htm");
-        fs::create_symlink(dir / ".hidden.htm", dir / "to-hidden.htm");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string at(const std::string& name) const { return (dir / name).string(); }
-
-    fs::path dir;
-};
-
-} // namespace
-
-TEST_F(FileExistsTest, TrueOnlyForVisibleRegularFiles) {
-    struct Case {
-        std::string path;
-        bool expected;
-    };
-    const Case cases[] = {
-        {at("page.htm"), true},
-        {at("empty.htm"), true},
-        {at(".config/inside.htm"), true}, // only the file's own name counts as hidden
-        {at("link.htm"), true},
-        {at("to-hidden.htm"), true}, // the link's name is what the user chose
-        {at("a*"), true},
-        {at(".hidden.htm"), false},
-        {at("folder.htm"), false},
-        {at("dirlink"), false},
-        {at("dangling.htm"), false},
-        {at("gone.htm"), false},
-        {at("*"), false},
-        {at("*.htm"), false},
-        {at("page.ht?"), false},
-        {at("page.htm/"), false},
-        {at("page.htm/x"), false},
-        {dir.string(), false},
-        {"", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(shell::FileExists(c.path), c.expected) << c.path;
-}
 
 TEST(StartupConversions, SaveTempTextToBoolean) {
     struct Case {
@@ -124,9 +65,4 @@ TEST(StartupRecentFiles, ExistingFilesMoveUpInTheirOrder) {
     EXPECT_EQ(shell::packRecentFiles({"", "/p/four.htm", "", "/p/two.htm"}, exists),
               (shell::RecentCandidates{"/p/four.htm", "/p/two.htm", "", ""}));
     EXPECT_EQ(shell::packRecentFiles({"", "", "", ""}, exists), shell::RecentCandidates{});
-}
-
-TEST_F(FileExistsTest, RecentFilesCheckedAgainstTheDisk) {
-    EXPECT_EQ(shell::packRecentFiles({at("gone.htm"), at(".hidden.htm"), at("page.htm"), ""}),
-              (shell::RecentCandidates{at("page.htm"), "", "", ""}));
 }

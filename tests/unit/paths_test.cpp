@@ -190,14 +190,3 @@ TEST(Drives, DesignatorIsThePathWithoutTrailingSlash) {
     EXPECT_EQ(publish::driveDesignator("/home/u/"), "/home/u");
     EXPECT_EQ(publish::driveDesignator("/media/u/USB STICK"), "/media/u/USB STICK");
 }
-
-TEST(Drives, ThisMachineListsHomeFirst) {
-    const std::vector<std::string> drives = publish::listDrives();
-    ASSERT_FALSE(drives.empty());
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        EXPECT_EQ(drives.front(), home);
-    }
-    EXPECT_TRUE(publish::isWritableDirectory(testing::TempDir()));
-    EXPECT_FALSE(publish::isWritableDirectory("/no/such/place"));
-    EXPECT_FALSE(publish::isWritableDirectory(""));
-}

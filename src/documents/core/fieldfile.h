@@ -22,7 +22,7 @@
 //   4. cutSingleLineBoxes(format, boxes); set the single-line boxes back.
 //
 // Reading (window code, after the Open command has emptied the boxes):
-//   1. read the whole file; when it cannot be read, show
+//   1. read the whole file, whatever its size; when it cannot be read, show
 //      readFailureMessage(<description of the I/O error>) titled "Error"; end;
 //   2. r = parseFieldFile(format, bytes, current box texts);
 //   3. set boxes 0 .. r.boxesReached-1 to r.boxes[i];
@@ -190,13 +190,19 @@ struct FieldReadResult {
     std::optional<ReadFailure> failure;
 };
 
+// Makes room in a box's text for `size` bytes before its field is read into it
+// (std::string::reserve when none is given); the window code passes one that
+// puts large texts into memory of its choosing.
+using ReserveText = void (*)(std::string& text, std::size_t size);
+
 // Parses a field file of `format`. `currentBoxes` are the texts the format's
 // boxes hold now, in index order (missing ones count as empty, extra ones are
 // ignored): each field is added to what its box holds. `linkTypeItems` are the
 // items of the drop-down link-type lists.
 FieldReadResult parseFieldFile(FieldFormat format, std::string_view bytes,
                                std::span<const std::string> currentBoxes,
-                               std::span<const std::string_view> linkTypeItems = kLinkTypeItems);
+                               std::span<const std::string_view> linkTypeItems = kLinkTypeItems,
+                               ReserveText reserve = nullptr);
 
 // The text of the message titled "Error" that a failed read shows, its lines
 // broken by CR alone; `description` names the failure.

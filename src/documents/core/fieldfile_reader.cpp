@@ -46,7 +46,7 @@ std::size_t fieldSize(LineReader in) {
 }
 
 // Step 3: each field is added to what its box holds. Returns false on failure.
-bool readTextFields(LineReader& in, FieldReadResult& result) {
+bool readTextFields(LineReader& in, FieldReadResult& result, ReserveText reserve) {
     for (std::size_t i = 0; i < result.boxes.size(); ++i) {
         if (in.atEnd())
             return true; // this box and the later ones stay as they are
@@ -54,7 +54,11 @@ bool readTextFields(LineReader& in, FieldReadResult& result) {
         result.boxesReached = i + 1;
         // Room for the whole field at once: a large field would otherwise be
         // moved to a larger buffer again and again as it grows.
-        box.reserve(box.size() + fieldSize(in));
+        const std::size_t room = box.size() + fieldSize(in);
+        if (reserve)
+            reserve(box, room);
+        else
+            box.reserve(room);
         // Every line is added with a CR LF before it, and the first two
         // characters of the result are taken off again. An empty box would
         // lose just that first CR LF, so it is not added there at all.
@@ -188,7 +192,8 @@ std::optional<std::int32_t> parseNumberLine(std::string_view line) {
 
 FieldReadResult parseFieldFile(FieldFormat format, std::string_view bytes,
                                std::span<const std::string> currentBoxes,
-                               std::span<const std::string_view> linkTypeItems) {
+                               std::span<const std::string_view> linkTypeItems,
+                               ReserveText reserve) {
     const FieldLayout& layout = fieldLayout(format);
     FieldReadResult result;
     result.boxes.resize(layout.fields.size());
@@ -204,7 +209,7 @@ FieldReadResult parseFieldFile(FieldFormat format, std::string_view bytes,
         }
         in.next();
     }
-    if (!readTextFields(in, result))
+    if (!readTextFields(in, result, reserve))
         return result;
     if (!readValues(in, layout, linkTypeItems, result))
         return result;

@@ -1,14 +1,14 @@
 #include "platform/controls/drivelistbox.h"
 
-#include "publish/core/paths.h"
+#include "platform/files.h"
 
 #include <QAbstractItemView>
-#include <QFile>
 #include <QFontMetrics>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -16,7 +16,6 @@ DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this,
             [this] { setToolTip(currentIndex() < 0 ? QString() : currentText()); });
-    Refresh();
 }
 
 std::string DriveListBox::Drive() const {
@@ -45,7 +44,7 @@ void DriveListBox::setPlaces(const std::vector<std::string>& places) {
     int widest = 0;
     const QFontMetrics metrics(font());
     for (const std::string& place : places) {
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(place));
+        const QString shown = toQt(place);
         addItem(shown, QByteArray::fromStdString(place));
         widest = std::max(widest, metrics.horizontalAdvance(shown));
     }
@@ -55,8 +54,14 @@ void DriveListBox::setPlaces(const std::vector<std::string>& places) {
         setCurrentIndex(count() > 0 ? 0 : -1);
 }
 
+void DriveListBox::setPlaceSource(PlaceSource source) {
+    source_ = std::move(source);
+    Refresh();
+}
+
 void DriveListBox::Refresh() {
-    setPlaces(publish::listDrives());
+    if (source_)
+        setPlaces(source_());
 }
 
 void DriveListBox::paintEvent(QPaintEvent*) {

@@ -1,10 +1,9 @@
 #pragma once
 // A drive list: the places where the user can create a folder, one row each
-// showing its path. The rows are the user's home directory first, then every
-// mounted file system of a real device that the user can write to; as created,
-// the home directory is selected. The rows are read again each time the list
-// drops down, so that a device mounted meanwhile shows up; the selected place
-// stays selected while it is still there.
+// showing its path. The window that holds the list says where its rows come
+// from (setPlaceSource); they are read from there at once, the first row
+// selected, and again each time the list drops down, so that a device mounted
+// meanwhile shows up; the selected place stays selected while it is still there.
 //
 // Paths are bytes, kept exactly; the widget shows them decoded. The list is
 // narrow: it shows the selected path shortened in the middle when it does not
@@ -12,6 +11,7 @@
 
 #include <QComboBox>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,12 +33,18 @@ public:
     // Replaces the rows, keeping the selected place when it is among them and
     // selecting the first row otherwise.
     void setPlaces(const std::vector<std::string>& places);
-    // Reads this machine's places again.
+    // Where the rows come from: read at once and each time the list drops down.
+    using PlaceSource = std::function<std::vector<std::string>()>;
+    void setPlaceSource(PlaceSource source);
+    // Reads the places again from their source (without one, nothing changes).
     void Refresh();
 
 protected:
     void showPopup() override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    PlaceSource source_;
 };
 
 } // namespace platform

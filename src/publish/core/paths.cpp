@@ -1,13 +1,9 @@
 #include "publish/core/paths.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <iterator>
-#include <pwd.h>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace publish {
 
@@ -168,10 +164,6 @@ std::vector<std::string> parseMountPoints(const std::string& mountsText) {
     return points;
 }
 
-bool isWritableDirectory(const std::string& path) {
-    return !path.empty() && ::access(path.c_str(), W_OK | X_OK) == 0;
-}
-
 std::vector<std::string> drivePlaces(const std::string& home,
                                      const std::vector<std::string>& mountPoints,
                                      const std::function<bool(const std::string&)>& writable) {
@@ -182,22 +174,6 @@ std::vector<std::string> drivePlaces(const std::string& home,
         if ((home.empty() || driveDesignator(point) != driveDesignator(home)) && writable(point))
             places.push_back(point);
     return places;
-}
-
-std::vector<std::string> listDrives() {
-    std::string home;
-    if (const char* env = std::getenv("HOME"); env && *env)
-        home = env;
-    else if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
-        home = entry->pw_dir;
-    std::string mounts;
-    try {
-        std::ifstream file("/proc/self/mounts", std::ios::binary);
-        mounts.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (...) {
-        mounts.clear();
-    }
-    return drivePlaces(home, parseMountPoints(mounts), isWritableDirectory);
 }
 
 std::string driveDesignator(const std::string& place) {

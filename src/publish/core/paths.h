@@ -68,18 +68,11 @@ std::vector<std::string> parseMountPoints(const std::string& mountsText);
 // A mounts field with its octal escapes ("\040" a blank, "\134" a backslash) decoded.
 std::string decodeMountField(const std::string& field);
 
-// True when the user may create entries in the directory `path`.
-bool isWritableDirectory(const std::string& path);
-
 // The rows of the drive list: `home` first, then each mount point that is
 // `writable`, leaving out one equal to `home`.
 std::vector<std::string> drivePlaces(const std::string& home,
                                      const std::vector<std::string>& mountPoints,
                                      const std::function<bool(const std::string&)>& writable);
-
-// The drive list of this machine: the user's home directory, then the writable
-// mount points of /proc/self/mounts.
-std::vector<std::string> listDrives();
 
 // The designator of a drive row: its path without trailing "/" ("/" gives "").
 std::string driveDesignator(const std::string& place);

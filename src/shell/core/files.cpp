@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
-#include <sys/stat.h>
 
 namespace shell {
 
@@ -93,18 +92,6 @@ std::optional<double> basicNumber(const std::string& text) {
 
 } // namespace
 
-bool FileExists(const std::string& path) {
-    if (path.empty())
-        return false;
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name =
-        std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-    if (name.empty() || name.front() == '.')
-        return false;
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::optional<bool> textToBoolean(const std::string& text) {
     const std::optional<double> number = basicNumber(text);
     if (!number)
@@ -135,10 +122,6 @@ RecentCandidates packRecentFiles(const RecentCandidates& candidates,
         if (!candidate.empty() && exists(candidate))
             packed[next++] = candidate;
     return packed;
-}
-
-RecentCandidates packRecentFiles(const RecentCandidates& candidates) {
-    return packRecentFiles(candidates, FileExists);
 }
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
-// Testing for a file, and the conversions that start-up applies to the values
-// of the settings file.
+// The conversions that start-up applies to the values of the settings file, and
+// the rule that keeps the recent files that still exist.
 
 #include <array>
 #include <functional>
@@ -8,11 +8,6 @@
 #include <string>
 
 namespace shell {
-
-// True when `path` is not empty and names an existing regular file (symbolic
-// links followed) whose name does not begin with "." (a hidden file). "*" and
-// "?" are ordinary characters. Directories and any error give false.
-bool FileExists(const std::string& path);
 
 // A settings value as a Boolean: "True" or "False" in any letter case, or a
 // number (non-zero is true). Blanks around the text are ignored. An empty or
@@ -32,6 +27,5 @@ std::optional<int> textToCheckValue(const std::string& text);
 using RecentCandidates = std::array<std::string, 4>;
 RecentCandidates packRecentFiles(const RecentCandidates& candidates,
                                  const std::function<bool(const std::string&)>& exists);
-RecentCandidates packRecentFiles(const RecentCandidates& candidates);
 
 } // namespace shell

@@ -1,12 +1,6 @@
 #include "shell/core/profile.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <ctime>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace shell {
@@ -109,89 +103,6 @@ std::string quotedIfNeeded(const std::string& value) {
     return value;
 }
 
-enum class FileRead { Ok, Missing, Failed };
-
-FileRead readWholeFile(const std::string& path, std::string& out) {
-    out.clear();
-    if (path.empty())
-        return FileRead::Failed;
-    // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
-    FileRead result = FileRead::Ok;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result = FileRead::Failed;
-    } else {
-        try {
-            char buffer[65536];
-            for (;;) {
-                const ssize_t n = ::read(fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    out.append(buffer, static_cast<std::size_t>(n));
-                } else if (n == 0) {
-                    break;
-                } else if (errno != EINTR) {
-                    result = FileRead::Failed;
-                    break;
-                }
-            }
-        } catch (...) {
-            result = FileRead::Failed;
-        }
-    }
-    ::close(fd);
-    if (result != FileRead::Ok)
-        out.clear();
-    return result;
-}
-
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes `data` to a new file beside `target` and renames it over `target`.
-// `mode` is the permission bits to give the file, or -1 for a new file's default.
-void replaceFile(const std::string& target, const std::string& data, int mode) {
-    const std::size_t slash = target.rfind('/');
-    const std::string dir =
-        slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-
-    static unsigned counter = 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        const unsigned long stamp = static_cast<unsigned long>(::getpid()) * 7919ul +
-                                    static_cast<unsigned long>(std::time(nullptr)) + ++counter;
-        temp = dir + "." + base + ".tmp" + std::to_string(stamp);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return;
-    }
-    if (fd < 0)
-        return;
-    bool ok = true;
-    if (mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0)
-        ok = false;
-    ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
-    if (::close(fd) != 0)
-        ok = false;
-    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0)
-        ::unlink(temp.c_str());
-}
-
 } // namespace
 
 std::string readProfileValue(const std::string& text, const std::string& section,
@@ -264,48 +175,6 @@ std::string writeProfileValue(const std::string& text, const std::string& sectio
         result += "\r\n";
     }
     return result;
-}
-
-std::string GetIniString(const std::string& iniFile, const std::string& section,
-                         const std::string& key) {
-    try {
-        std::string text;
-        if (readWholeFile(iniFile, text) != FileRead::Ok)
-            return std::string();
-        return readProfileValue(text, section, key);
-    } catch (...) {
-        return std::string();
-    }
-}
-
-void WriteIniString(const std::string& iniFile, const std::string& section, const std::string& key,
-                    const std::string& value) {
-    try {
-        if (iniFile.empty())
-            return;
-        // A settings file that is a symbolic link stays one: the file it names is replaced.
-        std::string target = iniFile;
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-            if (char* resolved = ::realpath(target.c_str(), nullptr)) {
-                target = resolved;
-                std::free(resolved);
-            }
-        }
-        std::string text;
-        const FileRead read = readWholeFile(target, text);
-        if (read == FileRead::Failed)
-            return; // never replace a file whose lines could not be kept
-        int mode = -1;
-        if (read == FileRead::Ok) {
-            // A read-only settings file stays unwritten, as it would if written in place.
-            if (::access(target.c_str(), W_OK) != 0 || ::stat(target.c_str(), &st) != 0)
-                return;
-            mode = static_cast<int>(st.st_mode & 07777);
-        }
-        replaceFile(target, writeProfileValue(text, section, key, value), mode);
-    } catch (...) {
-    }
 }
 
 std::string withTrailingSlash(const std::string& directory) {

@@ -1,5 +1,7 @@
 #pragma once
-// The settings file: a profile file of "[section]" lines and "key=value" lines.
+// The text of the settings file: a profile file of "[section]" lines and
+// "key=value" lines. Reading and writing the file itself is the window side's
+// (shell/settingsfile.h).
 //
 // Section and key names match regardless of the letter case of ASCII letters;
 // blanks (spaces and tabs) around names and values are ignored; lines whose
@@ -28,18 +30,6 @@ std::string readProfileValue(const std::string& text, const std::string& section
 // as `""a""`); every other value is written as it is.
 std::string writeProfileValue(const std::string& text, const std::string& section,
                               const std::string& key, const std::string& value);
-
-// Reads one value of the profile file `iniFile`. Any failure (no such file, a
-// directory, an unreadable file) reads as "".
-std::string GetIniString(const std::string& iniFile, const std::string& section,
-                         const std::string& key);
-
-// Writes one value into the profile file `iniFile`, creating the file, the
-// section and the key as needed. The file is replaced at once through a
-// temporary file in the same directory; when anything fails the old file stays
-// as it was and nothing is reported.
-void WriteIniString(const std::string& iniFile, const std::string& section, const std::string& key,
-                    const std::string& value);
 
 // `directory` ending in exactly one "/" ("" stays "").
 std::string withTrailingSlash(const std::string& directory);
