@@ -1,8 +1,9 @@
 #include "platform/dialogs.h"
 
+#include "platform/files.h"
+
 #include <QApplication>
 #include <QColorDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -71,10 +72,6 @@ private:
     bool active_ = false;
 };
 
-std::string fromQt(const QString& text) {
-    return QFile::encodeName(text).toStdString();
-}
-
 DialogAnswer runColour(const DialogRequest& request) {
     QColorDialog dialog(QApplication::activeWindow());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -135,7 +132,7 @@ DialogAnswer runFile(const DialogRequest& request) {
     }
 
     if (!request.fileName.empty()) {
-        const QString name = QFile::decodeName(request.fileName.c_str());
+        const QString name = toQt(request.fileName);
         if (name.contains(QLatin1Char('/'))) {
             const QFileInfo info(name);
             dialog.setDirectory(info.absolutePath());

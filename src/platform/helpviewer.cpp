@@ -1,34 +1,16 @@
 #include "platform/helpviewer.h"
 
 #include "platform/controls/centre.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace platform {
-
-namespace {
-
-std::optional<QByteArray> readWhole(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return text;
-}
-
-} // namespace
 
 HelpWindowViewer::~HelpWindowViewer() {
     // Widgets may only go while the application lives; at the very end of
@@ -52,10 +34,10 @@ void HelpWindowViewer::open(const std::string& helpFile) {
     }
     auto* browser = window_->findChild<QTextBrowser*>();
 
-    const QString path = QFile::decodeName(helpFile.c_str());
-    if (const auto text = readWhole(path)) {
+    const QString path = toQt(helpFile);
+    if (const FileRead text = readFile(helpFile)) {
         browser->setSearchPaths({QFileInfo(path).absolutePath()});
-        browser->setHtml(QString::fromUtf8(*text));
+        browser->setHtml(QString::fromStdString(text.bytes));
     } else {
         browser->setPlainText(QStringLiteral("The help file ") + path +
                               QStringLiteral(" could not be found."));

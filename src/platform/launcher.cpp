@@ -1,6 +1,7 @@
 #include "platform/launcher.h"
 
-#include <QFile>
+#include "platform/files.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -9,10 +10,10 @@ namespace platform {
 bool ProcessLauncher::start(const std::string& program, const std::string& argument) {
     if (program.empty())
         return false;
-    const QFileInfo info(QFile::decodeName(program.c_str()));
+    const QFileInfo info(toQt(program));
     if (!info.isFile() || !info.isExecutable())
         return false;
-    return QProcess::startDetached(info.absoluteFilePath(), {QFile::decodeName(argument.c_str())});
+    return QProcess::startDetached(info.absoluteFilePath(), {toQt(argument)});
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #include "platform/sounds.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibrary>
 #include <QStringList>
 
@@ -31,7 +32,7 @@ Sounds* moduleSounds() {
         if (QCoreApplication::instance())
             places << QCoreApplication::applicationDirPath();
         if (!moduleDirectory().empty())
-            places << QFile::decodeName(moduleDirectory().c_str());
+            places << toQt(moduleDirectory());
         for (const QString& place : places) {
             QLibrary module(QDir(place).filePath(QStringLiteral("korvu_sounds.so")));
             using Make = Sounds* (*)();
