@@ -83,8 +83,11 @@ e2e_begin() {
     : >"$work/korvu.log"
 
     # Xvfb picks a free display itself and writes its number once it accepts clients.
+    # -noreset: by default the server resets whenever its last client leaves, and
+    # refuses connections while it does; a program starting just as a polling
+    # xdotool disconnects would then fail with "could not connect to display".
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     local _
