@@ -2,6 +2,7 @@
 #include "platform/commondialog.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
+#include "support/diskfiles.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 #include <sys/stat.h>
@@ -195,9 +195,8 @@ protected:
     QTemporaryDir tmp;
     QString dir = tmp.path();
     void make(const char* name, mode_t mode = 0644) {
-        const std::string path = (dir + QLatin1Char('/') + QLatin1String(name)).toStdString();
-        std::ofstream(path) << "x";
-        ::chmod(path.c_str(), mode);
+        diskfiles::writeBytes((dir + QLatin1Char('/') + QLatin1String(name)).toStdString(), "x",
+                              mode);
     }
 };
 

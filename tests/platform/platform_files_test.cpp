@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "support/diskfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -6,24 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 
 QStringList entries(const std::string& dir) {
     return QDir(QString::fromStdString(dir))
@@ -41,9 +32,9 @@ TEST_F(Files, AtomicWriteStoresTheBytesExactly) {
     const std::string path = dir + "/page.htm";
     const std::string bytes("<HTML>\r\n\xFF\xFE caf\xE9\0end", 19);
     ASSERT_TRUE(platform::writeFileAtomically(path, bytes));
-    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(readBytes(path), bytes);
     ASSERT_TRUE(platform::writeFileAtomically(path, "short"));
-    EXPECT_EQ(readFile(path), "short");
+    EXPECT_EQ(readBytes(path), "short");
     EXPECT_EQ(entries(dir), QStringList{QStringLiteral("page.htm")});
 
     // A new file gets the ordinary permissions, so a published page is readable.
@@ -57,11 +48,11 @@ TEST_F(Files, AtomicWriteStoresTheBytesExactly) {
 TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
     // The longest name a folder can hold leaves no room for a temporary name.
     const std::string longName = dir + "/" + std::string(255, 'p');
-    writeFile(longName, "old page");
+    writeBytes(longName, "old page");
     const platform::FileResult failed = platform::writeFileAtomically(longName, "new page");
     EXPECT_FALSE(failed);
     EXPECT_FALSE(failed.error.empty());
-    EXPECT_EQ(readFile(longName), "old page");
+    EXPECT_EQ(readBytes(longName), "old page");
     EXPECT_EQ(entries(dir).size(), 1);
 
     EXPECT_FALSE(platform::writeFileAtomically(dir + "/missing/page.htm", "x"));
@@ -69,13 +60,13 @@ TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
     if (::geteuid() != 0) { // root writes into read-only folders all the same
         const std::string locked = dir + "/locked";
         ::mkdir(locked.c_str(), 0755);
-        writeFile(locked + "/page.htm", "old page");
+        writeBytes(locked + "/page.htm", "old page");
         ::chmod(locked.c_str(), 0555);
         const platform::FileResult refused =
             platform::writeFileAtomically(locked + "/page.htm", "new page");
         EXPECT_FALSE(refused);
         EXPECT_FALSE(refused.error.empty());
-        EXPECT_EQ(readFile(locked + "/page.htm"), "old page");
+        EXPECT_EQ(readBytes(locked + "/page.htm"), "old page");
         EXPECT_EQ(entries(locked), QStringList{QStringLiteral("page.htm")});
         ::chmod(locked.c_str(), 0755);
     }
@@ -83,8 +74,8 @@ TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
 
 TEST_F(Files, ReadFileReadsRegularFilesWholeAndRefusesEverythingElse) {
     const std::string bytes("usual\r\n\0\xFF\r*****", 16);
-    writeFile(dir + "/page.htm.fld", bytes);
-    writeFile(dir + "/empty", "");
+    writeBytes(dir + "/page.htm.fld", bytes);
+    writeBytes(dir + "/empty", "");
     ASSERT_EQ(::symlink((dir + "/page.htm.fld").c_str(), (dir + "/link.fld").c_str()), 0);
     ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
     ::mkdir((dir + "/folder").c_str(), 0755);
@@ -120,7 +111,7 @@ TEST_F(Files, ReadFileReadsRegularFilesWholeAndRefusesEverythingElse) {
 }
 
 TEST_F(Files, ReadFileBoundAndReadFileStart) {
-    writeFile(dir + "/ten", "0123456789");
+    writeBytes(dir + "/ten", "0123456789");
     EXPECT_EQ(platform::readFile(dir + "/ten", 10).bytes, "0123456789");
     const platform::FileRead tooLarge = platform::readFile(dir + "/ten", 9);
     EXPECT_FALSE(tooLarge);
@@ -134,7 +125,7 @@ TEST_F(Files, ReadFileBoundAndReadFileStart) {
 }
 
 TEST_F(Files, KindOfPathAndPathTexts) {
-    writeFile(dir + "/file", "x");
+    writeBytes(dir + "/file", "x");
     ASSERT_EQ(::symlink((dir + "/file").c_str(), (dir + "/link").c_str()), 0);
     ASSERT_EQ(::symlink((dir + "/gone").c_str(), (dir + "/dangling").c_str()), 0);
     EXPECT_EQ(platform::fileKind(dir + "/file"), platform::FileKind::RegularFile);
@@ -156,23 +147,23 @@ TEST_F(Files, CopyReplacesTheTargetAndLeavesAFileCopiedOntoItselfAlone) {
     const std::string from = dir + "/logo.gif";
     const std::string to = dir + "/sub/logo.gif";
     const std::string picture("GIF89a\0\x01\xFF", 9);
-    writeFile(from, picture);
+    writeBytes(from, picture);
     ::mkdir((dir + "/sub").c_str(), 0755);
-    writeFile(to, "an older, longer picture");
+    writeBytes(to, "an older, longer picture");
 
     ASSERT_TRUE(platform::copyFile(from, to));
-    EXPECT_EQ(readFile(to), picture);
-    EXPECT_EQ(readFile(from), picture);
+    EXPECT_EQ(readBytes(to), picture);
+    EXPECT_EQ(readBytes(from), picture);
 
     EXPECT_TRUE(platform::copyFile(from, from));
     EXPECT_TRUE(platform::copyFile(from, dir + "/./sub/../logo.gif"));
-    EXPECT_EQ(readFile(from), picture);
+    EXPECT_EQ(readBytes(from), picture);
 
     const platform::FileResult missing = platform::copyFile(dir + "/missing.gif", to);
     EXPECT_FALSE(missing);
     EXPECT_FALSE(missing.error.empty());
     EXPECT_FALSE(platform::copyFile(dir + "/sub", dir + "/copy"));
-    EXPECT_EQ(readFile(to), picture);
+    EXPECT_EQ(readBytes(to), picture);
     EXPECT_EQ(entries(dir), (QStringList{QStringLiteral("logo.gif"), QStringLiteral("sub")}));
 }
 
@@ -180,22 +171,22 @@ TEST_F(Files, DeleteFilesInTakesOnlyTheFilesDirectlyInside) {
     const std::string temp = dir + "/temp";
     ::mkdir(temp.c_str(), 0755);
     ::mkdir((temp + "/keep").c_str(), 0755);
-    writeFile(temp + "/temp.htm", "page");
-    writeFile(temp + "/.hidden", "x");
-    writeFile(temp + "/keep/inner.gif", "x");
-    writeFile(dir + "/outside.gif", "x");
+    writeBytes(temp + "/temp.htm", "page");
+    writeBytes(temp + "/.hidden", "x");
+    writeBytes(temp + "/keep/inner.gif", "x");
+    writeBytes(dir + "/outside.gif", "x");
     ASSERT_EQ(::symlink((dir + "/outside.gif").c_str(), (temp + "/link.gif").c_str()), 0);
 
     EXPECT_TRUE(platform::deleteFilesIn(temp));
     EXPECT_EQ(entries(temp), (QStringList{QStringLiteral("keep"), QStringLiteral("link.gif")}));
     EXPECT_EQ(entries(temp + "/keep"), QStringList{QStringLiteral("inner.gif")});
-    EXPECT_EQ(readFile(dir + "/outside.gif"), "x");
+    EXPECT_EQ(readBytes(dir + "/outside.gif"), "x");
 
     EXPECT_FALSE(platform::deleteFilesIn(dir + "/missing"));
 }
 
 TEST_F(Files, MakeDirectoryCreatesOneLevelAndReportsError75) {
-    writeFile(dir + "/file", "x");
+    writeBytes(dir + "/file", "x");
     const auto made = platform::makeDirectory(dir + "/site");
     EXPECT_TRUE(made.ok);
     EXPECT_FALSE(made.error75);
@@ -221,7 +212,7 @@ TEST_F(Files, EnsureDirectoryMakesEveryMissingLevel) {
     EXPECT_TRUE(platform::ensureDirectory(dir + "/a/b/c"));
     EXPECT_TRUE(platform::ensureDirectory(dir + "/a/b/c"));
     EXPECT_TRUE(QFileInfo(QString::fromStdString(dir + "/a/b/c")).isDir());
-    writeFile(dir + "/file", "x");
+    writeBytes(dir + "/file", "x");
     EXPECT_FALSE(platform::ensureDirectory(dir + "/file"));
     EXPECT_FALSE(platform::ensureDirectory(""));
 }

@@ -1,12 +1,11 @@
 #include "platform/launcher.h"
+#include "support/diskfiles.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <sys/stat.h>
@@ -14,24 +13,15 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& text, mode_t mode) {
-    std::ofstream(path, std::ios::binary) << text;
-    ::chmod(path.c_str(), mode);
-}
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 
 // Waits for the stand-in program to leave its record.
 std::string waitForFile(const std::string& path) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (::access(path.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return readFile(path);
+    return readBytes(path);
 }
 
 class Launcher : public ::testing::Test {
@@ -44,12 +34,12 @@ protected:
     std::string program = dir + "/my browser";
 
     void SetUp() override {
-        writeFile(program,
-                  "#!/bin/sh\n"
-                  "out=\"$(dirname \"$0\")/argv.out\"\n"
-                  "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } "
-                  "> \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n",
-                  0755);
+        writeBytes(program,
+                   "#!/bin/sh\n"
+                   "out=\"$(dirname \"$0\")/argv.out\"\n"
+                   "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } "
+                   "> \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n",
+                   0755);
     }
 };
 
@@ -76,7 +66,7 @@ TEST_F(Launcher, ThePageArrivesAsExactlyOneArgument) {
 TEST_F(Launcher, RefusesWhatIsNoProgram) {
     platform::ProcessLauncher launcher;
     const std::string plain = dir + "/notes.txt";
-    writeFile(plain, "#!/bin/sh\ntouch \"$(dirname \"$0\")/argv.out\"\n", 0644);
+    writeBytes(plain, "#!/bin/sh\ntouch \"$(dirname \"$0\")/argv.out\"\n", 0644);
     ::mkdir((dir + "/folder").c_str(), 0755);
     for (const std::string& bad : {std::string(), dir + "/missing", plain, dir + "/folder"})
         EXPECT_FALSE(launcher.start(bad, "/tmp/page.htm")) << bad;

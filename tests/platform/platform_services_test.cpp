@@ -8,6 +8,7 @@
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/sounds.h"
+#include "support/diskfiles.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <thread>
 
 namespace {
@@ -49,8 +49,8 @@ TEST(HelpWindow, ShowsTheHelpFileOrSaysItIsMissing) {
                                        QString::fromStdString(helpFile) +
                                        QStringLiteral(" could not be found."));
 
-    std::ofstream(helpFile)
-        << "<html><body><h1>Using Korvu</h1><p>Pick a format.</p></body></html>";
+    diskfiles::writeBytes(helpFile,
+                          "<html><body><h1>Using Korvu</h1><p>Pick a format.</p></body></html>");
     viewer.open(helpFile);
     EXPECT_EQ(viewer.window(), window); // the same window again
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Pick a format.")));

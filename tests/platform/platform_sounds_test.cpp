@@ -1,5 +1,6 @@
 #include "platform/multimedia.h"
 #include "platform/sounds.h"
+#include "support/diskfiles.h"
 #include "support/fakes.h"
 #include "support/timing.h"
 
@@ -9,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
+#include <string>
 
 namespace {
 
@@ -33,19 +34,19 @@ TEST(MMControl, SendsItsCommandsToOneChannel) {
 
 // A short, valid wave file: 8 kHz, 16-bit mono, 0.1 s of silence.
 void writeWave(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
+    std::string out;
     auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
-            out.put(static_cast<char>(v >> (8 * i)));
+            out += static_cast<char>(v >> (8 * i));
     };
     auto u16 = [&](std::uint16_t v) {
-        out.put(static_cast<char>(v));
-        out.put(static_cast<char>(v >> 8));
+        out += static_cast<char>(v);
+        out += static_cast<char>(v >> 8);
     };
     const std::uint32_t samples = 800;
-    out << "RIFF";
+    out += "RIFF";
     u32(36 + samples * 2);
-    out << "WAVEfmt ";
+    out += "WAVEfmt ";
     u32(16);
     u16(1);
     u16(1);
@@ -53,10 +54,11 @@ void writeWave(const std::string& path) {
     u32(16000);
     u16(2);
     u16(16);
-    out << "data";
+    out += "data";
     u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i)
         u16(0);
+    diskfiles::writeBytes(path, out);
 }
 
 TEST(QtSounds, FailSilentlyAndAtOnceWithoutAFileOrADevice) {

@@ -7,6 +7,7 @@
 #include "publish/drives.h"
 #include "shell/forms.h"
 #include "shell/optionsb.h"
+#include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
 #include <QApplication>
@@ -19,10 +20,10 @@
 
 #include <unistd.h>
 
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 using docs_test::exists;
-using docs_test::readFile;
 using docs_test::rows;
-using docs_test::writeFile;
 
 namespace {
 
@@ -335,7 +336,7 @@ TEST_F(BundleTest, ExtensionInCapitalsIsAcceptedUnchanged) {
 // the dialog stays open with its sound.
 TEST_F(BundleTest, DirectoryThatCannotBeCreatedGivesTheAccessError) {
     QDir().mkpath(docs_test::qt(dir + "site"));
-    writeFile(dir + "site/keep.txt", "kept");
+    writeBytes(dir + "site/keep.txt", "kept");
     QDir().mkpath(docs_test::qt(dir + "locked"));
     QFile::setPermissions(docs_test::qt(dir + "locked"), QFile::ReadOwner | QFile::ExeOwner);
     const std::set<std::string> before = tree();
@@ -366,7 +367,7 @@ TEST_F(BundleTest, DirectoryThatCannotBeCreatedGivesTheAccessError) {
     }
     QFile::setPermissions(docs_test::qt(dir + "locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(readFile(dir + "site/keep.txt"), "kept");
+    EXPECT_EQ(readBytes(dir + "site/keep.txt"), "kept");
     EXPECT_EQ(platform.sounds.log, sound);
     EXPECT_EQ(window.SaveFileName, "");
     EXPECT_EQ(window.FileDisplayCombo->ListCount(), 0);
@@ -449,8 +450,8 @@ TEST_F(BundleTest, DirectoryNotCreatedForAnotherReasonIsReportedAndEndsTheSound)
 TEST_F(BundleTest, CoolMultiLinkPageWithPictureAndSound) {
     const std::string cool = docs_test::styleImageInProgramDir("cool.gif");
     QDir().mkpath(docs_test::qt(dir + "art"));
-    writeFile(dir + "art/head.gif", "GIF89a heading picture");
-    writeFile(dir + "art/hello.wav", "RIFF hello");
+    writeBytes(dir + "art/head.gif", "GIF89a heading picture");
+    writeBytes(dir + "art/hello.wav", "RIFF hello");
     window.FillFileDisplayCombo(dir + "earlier.htm");
     window.RadioMulti->setValue(true);
     window.RadioCool->setValue(true);
@@ -469,7 +470,7 @@ TEST_F(BundleTest, CoolMultiLinkPageWithPictureAndSound) {
                                              "cool site/cool.gif", "cool site/cool.htm",
                                              "cool site/cool.htm.fld", "cool site/head.gif",
                                              "cool site/hello.wav"}));
-    EXPECT_EQ(readFile(site + "cool.htm"),
+    EXPECT_EQ(readBytes(site + "cool.htm"),
               "<HTML>\r\n"
               "<HEAD>\r\n"
               "<TITLE>Cool Page</TITLE>\r\n"
@@ -481,7 +482,7 @@ TEST_F(BundleTest, CoolMultiLinkPageWithPictureAndSound) {
               "</TD><TR></TABLE></CENTER><CENTER><TABLE></TABLE></CENTER>\r\n"
               "</BODY>\r\n"
               "</HTML>");
-    EXPECT_EQ(readFile(site + "cool.htm.fld"),
+    EXPECT_EQ(readBytes(site + "cool.htm.fld"),
               "multi\r\n"
               "*****\r\n"
               "Cool Page\r\n"
@@ -509,9 +510,9 @@ TEST_F(BundleTest, CoolMultiLinkPageWithPictureAndSound) {
                   "http://\r\n"
                   "http://\r\n"
                   "Cool\r\n");
-    EXPECT_EQ(readFile(site + "head.gif"), "GIF89a heading picture");
-    EXPECT_EQ(readFile(site + "hello.wav"), "RIFF hello");
-    EXPECT_EQ(readFile(site + "cool.gif"), readFile(cool));
+    EXPECT_EQ(readBytes(site + "head.gif"), "GIF89a heading picture");
+    EXPECT_EQ(readBytes(site + "hello.wav"), "RIFF hello");
+    EXPECT_EQ(readBytes(site + "cool.gif"), readBytes(cool));
 
     EXPECT_EQ(window.MultiFileName, site + "cool.htm");
     EXPECT_EQ(window.FileNameText->Text(), site + "cool.htm");
@@ -529,8 +530,8 @@ TEST_F(BundleTest, CoolMultiLinkPageWithPictureAndSound) {
 // the new directory.
 TEST_F(BundleTest, SlotNamesThatAreNoBareFileNamesCopyNothing) {
     QDir().mkpath(docs_test::qt(dir + "art"));
-    writeFile(dir + "art/pic.gif", "picture");
-    writeFile(dir + "art/snd.wav", "sound");
+    writeBytes(dir + "art/pic.gif", "picture");
+    writeBytes(dir + "art/snd.wav", "sound");
     window.RadioMulti->setValue(true);
     window.MultiPicPath = dir + "art/pic.gif";
     window.MultiPicName = "../escaped.gif";

@@ -1,6 +1,6 @@
 #pragma once
 // What the tests of Save, Open, New and the recent files share: a loaded main
-// window with scripted dialogs, a temporary folder, and file helpers.
+// window with scripted dialogs, a temporary folder, and a few helpers.
 #include "platform/controls/controls.h"
 #include "shell/frmmain.h"
 #include "support/fakes.h"
@@ -25,21 +25,6 @@ inline QString qt(const std::string& path) {
 
 inline bool exists(const std::string& path) {
     return QFile::exists(qt(path));
-}
-
-// The file's bytes, or "<missing>".
-inline std::string readFile(const std::string& path) {
-    QFile file(qt(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll().toStdString();
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes) {
-    QFile file(qt(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
-    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
 }
 
 // A JPEG picture of the given size, filled with one colour.

@@ -2,6 +2,7 @@
 // message shows, and files that are large, binary or hold NUL bytes.
 #include "documents/core/fieldfile.h"
 #include "page/store.h"
+#include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
 #include <QElapsedTimer>
@@ -10,7 +11,8 @@
 #include <optional>
 #include <random>
 
-using docs_test::writeFile;
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 using docs_test::writePicture;
 
 namespace {
@@ -111,7 +113,7 @@ TEST_F(ReadFieldFile, EachFailureStopsWithOneMessageAndKeepsWhatWasApplied) {
         const std::string page = dir + "page.htm";
         QFile::remove(docs_test::qt(page + ".fld"));
         if (row.file)
-            writeFile(page + ".fld", *row.file);
+            writeBytes(page + ".fld", *row.file);
         fakes::Platform fresh;
         frmMain w;
         w.Form_Load();
@@ -160,7 +162,7 @@ TEST_F(ReadFieldFile, MissingPictureCopyStopsThePicturesAfterIt) {
     for (int i = 0; i < 8; ++i)
         file += "\r\n";
     file += "\r\nBFBFBF\r\n 0\r\n 255\r\nhttp://\r\nhttp://\r\nhttp://\r\nhttp://\r\nModern\r\n";
-    writeFile(dir + "m.htm.fld", file);
+    writeBytes(dir + "m.htm.fld", file);
     window.RadioMulti->setValue(true);
     window.openFields(documents::FieldFormat::Multi, dir + "m.htm");
 
@@ -202,7 +204,7 @@ TEST_F(ReadFieldFile, LargeBinaryAndNulFilesOpenWithoutCrashOrHang) {
     };
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
-        writeFile(dir + "big.htm.fld", bytes);
+        writeBytes(dir + "big.htm.fld", bytes);
         fakes::Platform fresh;
         frmMain w;
         w.Form_Load();
@@ -246,18 +248,17 @@ TEST_F(ReadFieldFile, PageOverSixtyFourMegabytesThatSaveWroteOpensAgain) {
 // Bytes that are not text, NUL included, come back into the boxes unchanged.
 TEST_F(ReadFieldFile, NulAndInvalidUtf8BytesReachTheBoxesUnchanged) {
     const std::string heading = bytesOf("N\0L \xFF\xFE caf\xC3\xA9");
-    writeFile(dir + "nul.htm.fld", kHeader + heading +
-                                       "\r\n*****\r\nmain\r\n*****\r\n\r\n*****\r\n" +
-                                       "\r\n*****\r\n\r\n\r\n\r\n\r\n\r\nBFBFBF\r\n 0\r\n"
-                                       " 12566463\r\nhttp://\r\nStandard\r\n");
+    writeBytes(dir + "nul.htm.fld", kHeader + heading +
+                                        "\r\n*****\r\nmain\r\n*****\r\n\r\n*****\r\n" +
+                                        "\r\n*****\r\n\r\n\r\n\r\n\r\n\r\nBFBFBF\r\n 0\r\n"
+                                        " 12566463\r\nhttp://\r\nStandard\r\n");
     window.openFields(documents::FieldFormat::Usual, dir + "nul.htm");
     EXPECT_TRUE(platform.messageBoxes.calls.empty());
     EXPECT_EQ(window.usualtxt[0]->Text(), heading);
 
     platform.dialogs.choose(dir + "nul2.htm");
     window.SaveButton_Click();
-    EXPECT_EQ(docs_test::readFile(dir + "nul2.htm.fld").substr(kHeader.size(), heading.size()),
-              heading);
+    EXPECT_EQ(readBytes(dir + "nul2.htm.fld").substr(kHeader.size(), heading.size()), heading);
 }
 
 } // namespace

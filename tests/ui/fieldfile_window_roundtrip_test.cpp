@@ -1,12 +1,13 @@
 // One round trip per format: fill every box and member, Save, check the field
 // file byte for byte, open it into a fresh window, and compare everything.
 #include "page/store.h"
+#include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
 #include <QDir>
 
-using docs_test::readFile;
-using docs_test::writeFile;
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 using docs_test::writePicture;
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         DocumentsTest::SetUp();
         for (const char* folder : {"art", "snd", "web"})
             QDir().mkpath(docs_test::qt(dir + folder));
-        writeFile(dir + "snd/s.wav", "RIFF");
+        writeBytes(dir + "snd/s.wav", "RIFF");
         page = dir + "web/page.htm";
     }
     // Saves the window's current format as `page`.
@@ -58,15 +59,15 @@ TEST_F(RoundTrip, Standard) {
     window.RadioCool->setValue(true);
     save();
 
-    EXPECT_EQ(readFile(page + ".fld"), "usual\r\n*****\r\n"
-                                       "Round Trip\r\n*****\r\n"
-                                       "Line one\r\n\r\nLine three\r\n*****\r\n"
-                                       "Link text\r\n*****\r\n"
-                                       "example.org/x\r\n*****\r\n" +
-                                           dir + "art/u.jpg\r\nu.jpg\r\n" + dir +
-                                           "snd/s.wav\r\ns.wav\r\n"
-                                           "563412\r\n0A0B0C\r\n 1193046\r\n 789258\r\n"
-                                           "file\r\nCool\r\n");
+    EXPECT_EQ(readBytes(page + ".fld"), "usual\r\n*****\r\n"
+                                        "Round Trip\r\n*****\r\n"
+                                        "Line one\r\n\r\nLine three\r\n*****\r\n"
+                                        "Link text\r\n*****\r\n"
+                                        "example.org/x\r\n*****\r\n" +
+                                            dir + "art/u.jpg\r\nu.jpg\r\n" + dir +
+                                            "snd/s.wav\r\ns.wav\r\n"
+                                            "563412\r\n0A0B0C\r\n 1193046\r\n 789258\r\n"
+                                            "file\r\nCool\r\n");
     frmMain other;
     openInto(other);
     EXPECT_TRUE(other.RadioUsual->value());
@@ -106,11 +107,11 @@ TEST_F(RoundTrip, Columns) {
     window.RadioModern->setValue(true);
     save();
 
-    EXPECT_EQ(readFile(page + ".fld"), "columns\r\n*****\r\nCols\r\n*****\r\nL1\r\nL2\r\n*****\r\n"
-                                       "R1\r\n*****\r\nlt\r\n*****\r\ndest\r\n*****\r\n" +
-                                           dir +
-                                           "art/c.jpg\r\nc.jpg\r\n\r\n\r\n\r\nFFFFFF\r\n 0\r\n"
-                                           "-1\r\nhttp://\r\nModern\r\n");
+    EXPECT_EQ(readBytes(page + ".fld"), "columns\r\n*****\r\nCols\r\n*****\r\nL1\r\nL2\r\n*****\r\n"
+                                        "R1\r\n*****\r\nlt\r\n*****\r\ndest\r\n*****\r\n" +
+                                            dir +
+                                            "art/c.jpg\r\nc.jpg\r\n\r\n\r\n\r\nFFFFFF\r\n 0\r\n"
+                                            "-1\r\nhttp://\r\nModern\r\n");
     frmMain other;
     openInto(other);
     EXPECT_TRUE(other.RadioColumns->value());
@@ -147,12 +148,12 @@ TEST_F(RoundTrip, Bulleted) {
     window.RadioClassic->setValue(true);
     save();
 
-    EXPECT_EQ(readFile(page + ".fld"), "bulleted\r\n*****\r\nBul\r\n*****\r\np1\r\n*****\r\n"
-                                       "p2a\r\np2b\r\n*****\r\n\r\n*****\r\np4\r\n*****\r\n"
-                                       "p5\r\n*****\r\nlt\r\n*****\r\ndst\r\n*****\r\n\r\n\r\n" +
-                                           dir +
-                                           "snd/s.wav\r\ns.wav\r\n00FF00\r\nBFBFBF\r\n"
-                                           " 65280\r\n 12566463\r\nfile\r\nClassic\r\n");
+    EXPECT_EQ(readBytes(page + ".fld"), "bulleted\r\n*****\r\nBul\r\n*****\r\np1\r\n*****\r\n"
+                                        "p2a\r\np2b\r\n*****\r\n\r\n*****\r\np4\r\n*****\r\n"
+                                        "p5\r\n*****\r\nlt\r\n*****\r\ndst\r\n*****\r\n\r\n\r\n" +
+                                            dir +
+                                            "snd/s.wav\r\ns.wav\r\n00FF00\r\nBFBFBF\r\n"
+                                            " 65280\r\n 12566463\r\nfile\r\nClassic\r\n");
     frmMain other;
     openInto(other);
     EXPECT_TRUE(other.RadioBulleted->value());
@@ -201,7 +202,7 @@ TEST_F(RoundTrip, MultiLink) {
     window.MultiTextColor = 0x00EFCDAB;
     save();
 
-    EXPECT_EQ(readFile(page + ".fld"),
+    EXPECT_EQ(readBytes(page + ".fld"),
               "multi\r\n*****\r\nMulti\r\n*****\r\nmain\r\n*****\r\nd1\r\n*****\r\nd2\r\n*****\r\n"
               "\r\n*****\r\nd4\r\n*****\r\n" +
                   dir + "art/h.jpg\r\nh.jpg\r\n" + dir + "art/l1.jpg\r\nl1.jpg\r\n\r\n\r\n" + dir +

@@ -1,10 +1,11 @@
 // The New command: the prompt, and the current format back to its start-up state.
 #include "page/store.h"
+#include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
 #include <QPixmap>
 
-using docs_test::readFile;
+using diskfiles::readBytes;
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(New, YesSavesFirstAndClearsWhateverBecameOfTheSave) {
     platform.messageBoxes.answers = {platform::MbYes, platform::MbYes};
     platform.dialogs.choose(dir + "saved.htm");
     window.NewButton_Click();
-    EXPECT_NE(readFile(dir + "saved.htm").find("<TITLE>Kept on disk</TITLE>"), std::string::npos);
+    EXPECT_NE(readBytes(dir + "saved.htm").find("<TITLE>Kept on disk</TITLE>"), std::string::npos);
     EXPECT_EQ(window.usualtxt[0]->Text(), "");
     EXPECT_EQ(window.FileNameText->Text(), "");
     EXPECT_EQ(window.FileDisplayCombo->List(0), dir + "saved.htm");
@@ -125,29 +126,29 @@ TEST_F(New, SavedAtOnceGivesTheEmptyPageAndItsFieldFile) {
 
     platform.dialogs.choose(dir + "empty.htm");
     window.SaveButton_Click();
-    EXPECT_EQ(readFile(dir + "empty.htm"), "<HTML>\r\n"
-                                           "<HEAD>\r\n"
-                                           "<TITLE></TITLE>\r\n"
-                                           "</HEAD>\r\n"
-                                           "<BODY BGCOLOR=\"#BFBFBF\" TEXT=\"#\" >\r\n"
-                                           "<CENTER><H1></H1></CENTER>\r\n"
-                                           "<CENTER><TABLE><TD>\r\n"
-                                           "</TD><TR><TD><A HREF=\"http://\"></A></TD><TR>\r\n"
-                                           "</TABLE></CENTER>\r\n"
-                                           "</BODY>\r\n"
-                                           "</HTML>");
-    EXPECT_EQ(readFile(dir + "empty.htm.fld"), "usual\r\n*****\r\n"
-                                               "\r\n*****\r\n"
-                                               "\r\n*****\r\n"
-                                               "\r\n*****\r\n"
-                                               "\r\n*****\r\n"
-                                               "\r\n\r\n\r\n\r\n"
-                                               "\r\n"
-                                               "BFBFBF\r\n"
-                                               " 0\r\n"
-                                               " 12566463\r\n"
-                                               "http://\r\n"
-                                               "Standard\r\n");
+    EXPECT_EQ(readBytes(dir + "empty.htm"), "<HTML>\r\n"
+                                            "<HEAD>\r\n"
+                                            "<TITLE></TITLE>\r\n"
+                                            "</HEAD>\r\n"
+                                            "<BODY BGCOLOR=\"#BFBFBF\" TEXT=\"#\" >\r\n"
+                                            "<CENTER><H1></H1></CENTER>\r\n"
+                                            "<CENTER><TABLE><TD>\r\n"
+                                            "</TD><TR><TD><A HREF=\"http://\"></A></TD><TR>\r\n"
+                                            "</TABLE></CENTER>\r\n"
+                                            "</BODY>\r\n"
+                                            "</HTML>");
+    EXPECT_EQ(readBytes(dir + "empty.htm.fld"), "usual\r\n*****\r\n"
+                                                "\r\n*****\r\n"
+                                                "\r\n*****\r\n"
+                                                "\r\n*****\r\n"
+                                                "\r\n*****\r\n"
+                                                "\r\n\r\n\r\n\r\n"
+                                                "\r\n"
+                                                "BFBFBF\r\n"
+                                                " 0\r\n"
+                                                " 12566463\r\n"
+                                                "http://\r\n"
+                                                "Standard\r\n");
 }
 
 } // namespace

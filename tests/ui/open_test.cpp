@@ -1,11 +1,12 @@
 // The Open and Open-recent commands: the save prompt, the open dialog, the
 // recent files, the format made current, and the pictures shown.
 #include "page/store.h"
+#include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
-using docs_test::readFile;
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 using docs_test::rows;
-using docs_test::writeFile;
 using docs_test::writePicture;
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         DocumentsTest::SetUp();
         page = dir + "page.htm";
-        writeFile(page, "<HTML></HTML>");
+        writeBytes(page, "<HTML></HTML>");
     }
     bool showsPlaceholder(const platform::Image* image, const char* placeholder) {
         return image->picture().cacheKey() == store::instance().picture(placeholder).cacheKey();
@@ -56,7 +57,7 @@ protected:
 TEST_F(Open, FromTheDialogFillsTheFormatAndMakesItCurrent) {
     writePicture(dir + "pic.jpg", 40, 30);
     writePicture(dir + "elsewhere.jpg", 8, 8); // the path the picture was once chosen from
-    writeFile(page + ".fld", bulletedFields(dir + "elsewhere.jpg", "pic.jpg"));
+    writeBytes(page + ".fld", bulletedFields(dir + "elsewhere.jpg", "pic.jpg"));
     window.usualtxt[0]->setText("Standard stays");
     platform.messageBoxes.answers = {platform::MbNo};
     platform.dialogs.choose(page);
@@ -110,7 +111,7 @@ TEST_F(Open, FromTheDialogFillsTheFormatAndMakesItCurrent) {
 // A page without a picture shows the placeholder, from the dialog and from the
 // list alike, even when the editor showed another picture.
 TEST_F(Open, PageWithoutPictureShowsThePlaceholder) {
-    writeFile(page + ".fld", bulletedFields("", ""));
+    writeBytes(page + ".fld", bulletedFields("", ""));
     for (const bool fromList : {false, true}) {
         QPixmap other(5, 5);
         other.fill(Qt::blue);
@@ -161,7 +162,7 @@ TEST_F(Open, MissingFieldFileFromTheListMovesThePageUpWithoutAMessage) {
 }
 
 TEST_F(Open, CancelInThePromptShowsRowZeroAgainAndTheNextChoiceOpens) {
-    writeFile(dir + "b.htm.fld", bulletedFields("", ""));
+    writeBytes(dir + "b.htm.fld", bulletedFields("", ""));
     for (const char* name : {"c.htm", "b.htm", "a.htm"})
         window.FillFileDisplayCombo(dir + name);
     platform.messageBoxes.answers = {platform::MbCancel};
@@ -191,7 +192,7 @@ TEST_F(Open, AnEmptyRowAsksAndOpensNothing) {
 }
 
 TEST_F(Open, YesThenCancelledSaveDialogStillOpens) {
-    writeFile(page + ".fld", bulletedFields("", ""));
+    writeBytes(page + ".fld", bulletedFields("", ""));
     platform.messageBoxes.answers = {platform::MbYes};
     platform.dialogs.cancel();
     platform.dialogs.choose(page);
@@ -201,14 +202,14 @@ TEST_F(Open, YesThenCancelledSaveDialogStillOpens) {
     EXPECT_EQ(platform.dialogs.requests[0].kind, platform::DialogKind::Save);
     EXPECT_EQ(platform.dialogs.requests[1].kind, platform::DialogKind::Open);
     EXPECT_EQ(window.BulletedTxt[0]->Text(), "Opened");
-    EXPECT_EQ(readFile(page), "<HTML></HTML>");
+    EXPECT_EQ(readBytes(page), "<HTML></HTML>");
 }
 
 // Only the exact keywords name a format; the page still heads the recent files.
 TEST_F(Open, CapitalisedKeywordOpensNothing) {
     std::string fields = bulletedFields("", "");
     fields.replace(0, 8, "Bulleted");
-    writeFile(page + ".fld", fields);
+    writeBytes(page + ".fld", fields);
     for (const bool fromList : {false, true}) {
         window.FillFileDisplayCombo(dir + "other.htm");
         platform.messageBoxes.answers = {platform::MbNo};
@@ -227,7 +228,7 @@ TEST_F(Open, CapitalisedKeywordOpensNothing) {
 }
 
 TEST_F(Open, CancelInThePromptOrTheDialogChangesNothing) {
-    writeFile(page + ".fld", bulletedFields("", ""));
+    writeBytes(page + ".fld", bulletedFields("", ""));
     platform.messageBoxes.answers = {platform::MbCancel, platform::MbNo};
     window.OpenButton_Click(); // Cancel in the prompt: no dialog
     EXPECT_TRUE(platform.dialogs.requests.empty());
@@ -252,7 +253,7 @@ TEST_F(Open, MultiLinkPageComesWithoutTheFormerHeadingSound) {
         lines += "\r\n";
     lines += "\r\nBFBFBF\r\n 0\r\n 12566463\r\nhttp://\r\nhttp://\r\nhttp://\r\nhttp://\r\n"
              "Standard\r\n";
-    writeFile(page + ".fld", lines);
+    writeBytes(page + ".fld", lines);
     window.RadioMulti->setValue(true);
     window.MultiSoundPath = dir + "earlier.wav";
     window.MultiSoundName = "earlier.wav";
@@ -267,16 +268,17 @@ TEST_F(Open, MultiLinkPageComesWithoutTheFormerHeadingSound) {
 
     platform.dialogs.choose(dir + "again.htm");
     window.SaveButton_Click();
-    const std::string saved = readFile(dir + "again.htm");
+    const std::string saved = readBytes(dir + "again.htm");
     EXPECT_NE(saved.find("<CENTER><IMG SRC=\"head.jpg\" ALIGN=middle></CENTER>\r\n"),
               std::string::npos);
     EXPECT_EQ(saved.find("earlier.wav"), std::string::npos);
 }
 
 TEST_F(Open, OpeningAnotherFormatKeepsTheCurrentFormatsFields) {
-    writeFile(page + ".fld", "columns\r\n*****\r\nC\r\n*****\r\nleft\r\n*****\r\nright\r\n*****\r\n"
-                             "\r\n*****\r\n\r\n*****\r\n\r\n\r\n\r\n\r\n\r\nBFBFBF\r\n 0\r\n"
-                             " 12566463\r\nhttp://\r\nStandard\r\n");
+    writeBytes(page + ".fld",
+               "columns\r\n*****\r\nC\r\n*****\r\nleft\r\n*****\r\nright\r\n*****\r\n"
+               "\r\n*****\r\n\r\n*****\r\n\r\n\r\n\r\n\r\n\r\nBFBFBF\r\n 0\r\n"
+               " 12566463\r\nhttp://\r\nStandard\r\n");
     window.usualtxt[0]->setText("Mine");
     window.UsualFileName = dir + "mine.htm";
     window.RadioCool->setValue(true);

@@ -1,6 +1,6 @@
 #include "page/pagebuffer.h"
+#include "support/diskfiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -10,33 +10,25 @@
 
 namespace {
 
-std::string readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll().toStdString();
-}
+using diskfiles::readBytes;
 
 TEST(PageBuffer, AppendsAndSavesExactlyItsBytes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("a much longer former page that must go entirely");
-    old.close();
+    const std::string path = dir.filePath(QStringLiteral("page.htm")).toStdString();
+    diskfiles::writeBytes(path, "a much longer former page that must go entirely");
 
     page::PageBuffer buffer;
     buffer.Append("<HTML>\r\n");
     buffer.Append(std::string("caf\xE9\0\r", 6));
     buffer.Append("</HTML>");
-    EXPECT_TRUE(buffer.SaveFile(path.toStdString()));
-    EXPECT_EQ(readAll(path), std::string("<HTML>\r\ncaf\xE9\0\r</HTML>", 21));
+    EXPECT_TRUE(buffer.SaveFile(path));
+    EXPECT_EQ(readBytes(path), std::string("<HTML>\r\ncaf\xE9\0\r</HTML>", 21));
 
     buffer.Empty();
     EXPECT_EQ(buffer.Text(), "");
-    EXPECT_TRUE(buffer.SaveFile(path.toStdString()));
-    EXPECT_EQ(readAll(path), "");
+    EXPECT_TRUE(buffer.SaveFile(path));
+    EXPECT_EQ(readBytes(path), "");
 }
 
 TEST(PageBuffer, SavingWhereNoFileCanBeMadeFails) {

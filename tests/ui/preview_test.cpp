@@ -6,6 +6,7 @@
 #include "publish/browser.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
+#include "support/diskfiles.h"
 #include "support/fake_browser.h"
 #include "support/fakes.h"
 
@@ -15,16 +16,15 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <thread>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 using fakes::FakeBrowser;
 
 namespace {
@@ -33,19 +33,6 @@ const char* const notFoundTitle = "Your Browser's executable file couldn't be fo
 const char* const branchSText = "You will need to select your Browser path again.";
 const char* const branchPText =
     "Your browser's executable file could not be found. Please select it.";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes, mode_t mode = 0644) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-    ::chmod(path.c_str(), mode);
-}
 
 std::set<std::string> filesIn(const std::string& folder) {
     std::set<std::string> names;
@@ -92,7 +79,7 @@ protected:
     // A source file of a slot, holding its own name.
     std::string source(const std::string& relative) {
         const std::string path = root + "/sources/" + relative;
-        writeFile(path, relative);
+        writeBytes(path, relative);
         return path;
     }
 
@@ -129,7 +116,7 @@ TEST_F(Preview, PlainStandardPageWritesOnlyThePageAndStartsTheBrowser) {
     window.PreviewButton_Click();
 
     EXPECT_EQ(filesIn(tempDir), std::set<std::string>{"temp.htm"});
-    const std::string written = readFile(page);
+    const std::string written = readBytes(page);
     EXPECT_EQ(written, window.StoreTextBox.Text()); // the page stays in the buffer
     EXPECT_NE(written.find("<TITLE>Hello</TITLE>"), std::string::npos);
     ASSERT_EQ(platform.launcher.starts.size(), 1u);
@@ -214,7 +201,7 @@ TEST_F(Preview, CopiesTheFormatsSlotFilesAndStyleImage) {
         w.PreviewButton_Click();
         EXPECT_EQ(filesIn(tempDir), c.files);
         for (const auto& [file, bytes] : c.contents)
-            EXPECT_EQ(readFile(tempDir + file), bytes) << file;
+            EXPECT_EQ(readBytes(tempDir + file), bytes) << file;
         EXPECT_TRUE(platform.messageBoxes.calls.empty());
     }
 }
@@ -254,7 +241,7 @@ TEST_F(Preview, ASecondPreviewReplacesThePageAndKeepsTheFirstPagesFiles) {
     window.PreviewButton_Click();
 
     EXPECT_EQ(filesIn(tempDir), (std::set<std::string>{"first.gif", "second.gif", "temp.htm"}));
-    const std::string written = readFile(page);
+    const std::string written = readBytes(page);
     EXPECT_NE(written.find("<TITLE>Second</TITLE>"), std::string::npos);
     EXPECT_EQ(written.find("First"), std::string::npos);
     EXPECT_EQ(platform.launcher.starts.size(), 2u);
@@ -354,7 +341,7 @@ TEST_F(Preview, ABrowserThatCannotBeStartedLeadsToTheBrowserChoiceOnce) {
     platform::ProcessLauncher launcher;
     platform::ScopedServices realLauncher({.launcher = &launcher});
     const std::string plain = root + "/notes.txt";
-    writeFile(plain, "#!/bin/sh\nexit 0\n", 0644);
+    writeBytes(plain, "#!/bin/sh\nexit 0\n", 0644);
     fs::create_directories(root + "/folder");
     for (const std::string& path : {std::string(), root + "/missing", plain, root + "/folder"}) {
         SCOPED_TRACE(path);
@@ -381,7 +368,7 @@ TEST_F(Preview, AChosenBrowserIsStoredButThePageWaitsForTheNextPreview) {
 
     expectOneMessage(branchSText, platform::MbOkOnly + platform::MbExclamation, notFoundTitle);
     EXPECT_EQ(shell::BrowserPath, "/usr/bin/chromium");
-    EXPECT_EQ(readFile(programDir + "/Korvus.ini"),
+    EXPECT_EQ(readBytes(programDir + "/Korvus.ini"),
               "[TheBrowserPath]\r\nBrowserPath=/usr/bin/chromium\r\n");
     EXPECT_EQ(platform.launcher.starts.size(), 1u); // no new attempt
     EXPECT_EQ(window.BrowserCancelled, 0);
@@ -394,11 +381,11 @@ TEST_F(Preview, TheBrowserGetsThePagePathAsItsOneArgument) {
     // ended by a NUL byte.
     const std::string record = root + "/argv.out";
     shell::BrowserPath = root + "/web tools/my \"browser\"";
-    writeFile(shell::BrowserPath,
-              "#!/bin/sh\n"
-              "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > \"" +
-                  record + ".tmp\" && mv \"" + record + ".tmp\" \"" + record + "\"\n",
-              0755);
+    writeBytes(shell::BrowserPath,
+               "#!/bin/sh\n"
+               "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > \"" +
+                   record + ".tmp\" && mv \"" + record + ".tmp\" \"" + record + "\"\n",
+               0755);
     const std::string pwned = root + "/pwned";
     const std::string programDirs[] = {
         root + "/it's \"quoted\"",
@@ -417,7 +404,7 @@ TEST_F(Preview, TheBrowserGetsThePagePathAsItsOneArgument) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!exists(record) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(readFile(record), "1\n" + dir + "/temp/temp.htm" + std::string(1, '\0'));
+        EXPECT_EQ(readBytes(record), "1\n" + dir + "/temp/temp.htm" + std::string(1, '\0'));
         EXPECT_TRUE(exists(dir + "/temp/temp.htm"));
     }
     EXPECT_FALSE(exists(pwned));
@@ -480,9 +467,9 @@ TEST_F(Preview, APageThatCannotBeWrittenIsReportedAndNotShown) {
     ASSERT_TRUE(browser.listening());
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"the preview folder's name is taken by a file",
-         [&] { writeFile(programDir + "/temp", "not a folder"); }},
+         [&] { writeBytes(programDir + "/temp", "not a folder"); }},
         {"the page's name is taken by a folder",
-         [&] { writeFile(page + "/inside.htm", "earlier page"); }},
+         [&] { writeBytes(page + "/inside.htm", "earlier page"); }},
     };
     for (const auto& [name, arrange] : cases) {
         SCOPED_TRACE(name);

@@ -1,6 +1,7 @@
 // Quitting: the question, the settings file written key by key in order, the
 // preview folder emptied, and the end of the program.
 #include "platform/controls/controls.h"
+#include "support/diskfiles.h"
 #include "ui/shell_fixture.h"
 
 #include <QDir>
@@ -21,9 +22,9 @@ protected:
         ProgramDirectory::SetUp();
         temp = dir + "temp/";
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(temp + "pictures")));
-        shelltest::writeBytes(temp + "temp.htm", "<HTML>");
-        shelltest::writeBytes(temp + "photo.gif", "GIF89a");
-        shelltest::writeBytes(temp + "pictures/kept.gif", "GIF89a");
+        diskfiles::writeBytes(temp + "temp.htm", "<HTML>");
+        diskfiles::writeBytes(temp + "photo.gif", "GIF89a");
+        diskfiles::writeBytes(temp + "pictures/kept.gif", "GIF89a");
     }
     OptionsB& options() { return shell::OptionsForm(); }
     frmMain& main() { return shell::MainForm(); }

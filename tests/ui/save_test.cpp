@@ -3,14 +3,15 @@
 #include "platform/controls/checkbox.h"
 #include "shell/forms.h"
 #include "shell/optionsb.h"
+#include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
 #include <QDir>
 
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 using docs_test::exists;
-using docs_test::readFile;
 using docs_test::rows;
-using docs_test::writeFile;
 using docs_test::writePicture;
 
 namespace {
@@ -91,8 +92,8 @@ TEST_F(Save, WorkedExampleWritesPageAndFieldFileByteForByte) {
     const std::string page = dir + "web/index.htm";
     saveAs(page);
 
-    EXPECT_EQ(readFile(page), kWorkedExamplePage);
-    EXPECT_EQ(readFile(page + ".fld"), kWorkedExampleFields);
+    EXPECT_EQ(readBytes(page), kWorkedExamplePage);
+    EXPECT_EQ(readBytes(page + ".fld"), kWorkedExampleFields);
 
     ASSERT_EQ(platform.dialogs.requests.size(), 1u);
     const platform::DialogRequest& request = platform.dialogs.requests[0];
@@ -128,7 +129,7 @@ TEST_F(Save, CopiesTheSlotFilesAndTheStyleImageNextToThePage) {
     QDir().mkpath(docs_test::qt(dir + "art"));
     QDir().mkpath(docs_test::qt(dir + "snd"));
     writePicture(dir + "art/logo.gif", 30, 20);
-    writeFile(dir + "snd/hi.wav", "RIFF sound");
+    writeBytes(dir + "snd/hi.wav", "RIFF sound");
     window.UsualPicPath = dir + "art/logo.gif";
     window.UsualPicName = "logo.gif";
     window.UsualSoundPath = dir + "snd/hi.wav";
@@ -139,9 +140,9 @@ TEST_F(Save, CopiesTheSlotFilesAndTheStyleImageNextToThePage) {
 
     EXPECT_EQ(pageFolder(), (std::vector<std::string>{"hi.wav", "logo.gif", "modern.gif",
                                                       "page.htm", "page.htm.fld"}));
-    EXPECT_EQ(readFile(dir + "web/logo.gif"), readFile(dir + "art/logo.gif"));
-    EXPECT_EQ(readFile(dir + "web/hi.wav"), "RIFF sound");
-    EXPECT_EQ(readFile(dir + "web/modern.gif"), readFile(modern));
+    EXPECT_EQ(readBytes(dir + "web/logo.gif"), readBytes(dir + "art/logo.gif"));
+    EXPECT_EQ(readBytes(dir + "web/hi.wav"), "RIFF sound");
+    EXPECT_EQ(readBytes(dir + "web/modern.gif"), readBytes(modern));
     EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/page.htm");
 }
 
@@ -150,10 +151,10 @@ TEST_F(Save, CopiesTheSlotFilesAndTheStyleImageNextToThePage) {
 TEST_F(Save, MultiLinkCopiesEverySlotAndTheLaterOfTwoSameNamesWins) {
     for (const char* folder : {"a", "b", "s"})
         QDir().mkpath(docs_test::qt(dir + folder));
-    writeFile(dir + "a/p.jpg", "first");
-    writeFile(dir + "b/p.jpg", "second");
-    writeFile(dir + "s/head.wav", "heading sound");
-    writeFile(dir + "s/four.wav", "fourth sound");
+    writeBytes(dir + "a/p.jpg", "first");
+    writeBytes(dir + "b/p.jpg", "second");
+    writeBytes(dir + "s/head.wav", "heading sound");
+    writeBytes(dir + "s/four.wav", "fourth sound");
     window.RadioMulti->setValue(true);
     window.MultiLink1PicPath = dir + "a/p.jpg";
     window.MultiLink1PicName = "p.jpg";
@@ -168,7 +169,7 @@ TEST_F(Save, MultiLinkCopiesEverySlotAndTheLaterOfTwoSameNamesWins) {
 
     EXPECT_EQ(pageFolder(), (std::vector<std::string>{"four.wav", "head.wav", "multi.htm",
                                                       "multi.htm.fld", "p.jpg"}));
-    EXPECT_EQ(readFile(dir + "web/p.jpg"), "second");
+    EXPECT_EQ(readBytes(dir + "web/p.jpg"), "second");
     EXPECT_EQ(window.MultiFileName, dir + "web/multi.htm");
     EXPECT_EQ(window.UsualFileName, "");
 }
@@ -193,16 +194,16 @@ TEST_F(Save, NameWithoutExtensionIsWrittenAsTyped) {
     window.usualtxt[0]->setText("Bare");
     saveAs(dir + "web/bare");
     EXPECT_EQ(pageFolder(), (std::vector<std::string>{"bare", "bare.fld"}));
-    EXPECT_EQ(readFile(dir + "web/bare.fld").substr(0, 22), "usual\r\n*****\r\nBare\r\n**");
+    EXPECT_EQ(readBytes(dir + "web/bare.fld").substr(0, 22), "usual\r\n*****\r\nBare\r\n**");
 }
 
 TEST_F(Save, PictureAlreadyInThePagesDirectoryStaysUnchanged) {
     writePicture(dir + "web/here.jpg", 12, 10);
-    const std::string before = readFile(dir + "web/here.jpg");
+    const std::string before = readBytes(dir + "web/here.jpg");
     window.UsualPicPath = dir + "web/here.jpg";
     window.UsualPicName = "here.jpg";
     saveAs(dir + "web/page.htm");
-    EXPECT_EQ(readFile(dir + "web/here.jpg"), before);
+    EXPECT_EQ(readBytes(dir + "web/here.jpg"), before);
     EXPECT_TRUE(platform.messageBoxes.calls.empty());
 }
 
@@ -230,10 +231,10 @@ TEST_F(Save, SavingTwiceGivesTheSameFieldFileAndKeepsTheSingleLineBoxes) {
     fillWorkedExample(window);
     window.usualtxt[2]->setText("Home\r\n"); // a single-line box that already ends with CR LF
     saveAs(dir + "web/twice.htm");
-    const std::string first = readFile(dir + "web/twice.htm.fld");
+    const std::string first = readBytes(dir + "web/twice.htm.fld");
     EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
     saveAs(dir + "web/twice.htm");
-    EXPECT_EQ(readFile(dir + "web/twice.htm.fld"), first);
+    EXPECT_EQ(readBytes(dir + "web/twice.htm.fld"), first);
     EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
     EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
 }
@@ -275,7 +276,7 @@ TEST_F(Save, FieldFileThatCannotBeWrittenIsReported) {
     fillWorkedExample(window);
     saveAs(dir + "web/page.htm");
 
-    EXPECT_EQ(readFile(dir + "web/page.htm"), kWorkedExamplePage);
+    EXPECT_EQ(readBytes(dir + "web/page.htm"), kWorkedExamplePage);
     ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
     const fakes::MessageCall& call = platform.messageBoxes.calls[0];
     EXPECT_EQ(call.title, "File Not Saved");
@@ -299,8 +300,8 @@ TEST_F(Save, SaveSequenceWithoutDialogWritesToSaveFileName) {
 
     EXPECT_TRUE(platform.dialogs.requests.empty());
     EXPECT_TRUE(platform.sounds.log.empty());
-    EXPECT_EQ(readFile(dir + "web/bundled.htm"), kWorkedExamplePage);
-    EXPECT_EQ(readFile(dir + "web/bundled.htm.fld"), kWorkedExampleFields);
+    EXPECT_EQ(readBytes(dir + "web/bundled.htm"), kWorkedExamplePage);
+    EXPECT_EQ(readBytes(dir + "web/bundled.htm.fld"), kWorkedExampleFields);
     EXPECT_EQ(window.FileNameText->Text(), dir + "web/bundled.htm");
     EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/bundled.htm");
 

@@ -2,17 +2,18 @@
 // WriteIniString and FileExists do with real files, links, pipes and
 // permissions.
 #include "shell/settingsfile.h"
+#include "support/diskfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using diskfiles::readBytes;
+using diskfiles::writeBytes;
 
 namespace {
 
@@ -31,13 +32,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    static void put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string bytesOf(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir))
@@ -56,10 +50,10 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         for (const char* name : {"page.htm", ".hidden.htm", "a*", "empty.htm"})
-            std::ofstream(dir / name) << (std::string(name) == "empty.htm" ? "" : "x");
+            writeBytes((dir / name).string(), std::string(name) == "empty.htm" ? "" : "x");
         fs::create_directory(dir / "folder.htm");
         fs::create_directory(dir / ".config");
-        std::ofstream(dir / ".config" / "inside.htm") << "x";
+        writeBytes((dir / ".config" / "inside.htm").string(), "x");
         fs::create_symlink(dir / "page.htm", dir / "link.htm");
         fs::create_symlink(dir / "folder.htm", dir / "dirlink");
         fs::create_symlink(dir / "gone.htm", dir / "dangling.htm");
@@ -82,25 +76,25 @@ TEST_F(ProfileFile, QuitSequenceFromNoFileWritesAllSectionsInOrder) {
     shell::WriteIniString(ini, "Save", "SaveTemp", "False");
     shell::WriteIniString(ini, "TheBrowserPath", "BrowserPath", "");
     shell::WriteIniString(ini, "ShowSplash", "ShowSplash", "1");
-    EXPECT_EQ(bytesOf(ini), "[Sounds]\r\n"
-                            "TurnOff=0\r\n"
-                            "[OldFile]\r\n"
-                            "File1=/home/u/pages/index.htm\r\n"
-                            "File2=\r\n"
-                            "File3=\r\n"
-                            "File4=\r\n"
-                            "[Save]\r\n"
-                            "SaveTemp=False\r\n"
-                            "[TheBrowserPath]\r\n"
-                            "BrowserPath=\r\n"
-                            "[ShowSplash]\r\n"
-                            "ShowSplash=1\r\n");
+    EXPECT_EQ(readBytes(ini), "[Sounds]\r\n"
+                              "TurnOff=0\r\n"
+                              "[OldFile]\r\n"
+                              "File1=/home/u/pages/index.htm\r\n"
+                              "File2=\r\n"
+                              "File3=\r\n"
+                              "File4=\r\n"
+                              "[Save]\r\n"
+                              "SaveTemp=False\r\n"
+                              "[TheBrowserPath]\r\n"
+                              "BrowserPath=\r\n"
+                              "[ShowSplash]\r\n"
+                              "ShowSplash=1\r\n");
     // Writing the same keys again changes values in place.
     shell::WriteIniString(ini, "Sounds", "TurnOff", "2");
     shell::WriteIniString(ini, "OldFile", "File1", "");
     EXPECT_EQ(shell::GetIniString(ini, "Sounds", "TurnOff"), "2");
     EXPECT_EQ(shell::GetIniString(ini, "OldFile", "File1"), "");
-    EXPECT_EQ(bytesOf(ini).substr(0, 48),
+    EXPECT_EQ(readBytes(ini).substr(0, 48),
               "[Sounds]\r\nTurnOff=2\r\n[OldFile]\r\nFile1=\r\nFile2=\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"Korvus.ini"}); // no temporary file left
 }
@@ -128,11 +122,11 @@ TEST_F(ProfileFile, BinaryJunkAndHugeLineReadAsFound) {
     bytes += std::string(1 << 20, 'x') + "\r\n";
     bytes += bin("TurnOff=1\x00tail\r\n");
     bytes += "[Save]\r\nSaveTemp=" + std::string(1 << 20, 'v') + "\r\n";
-    put(ini, bytes);
+    writeBytes(ini, bytes);
     EXPECT_EQ(shell::GetIniString(ini, "Sounds", "TurnOff"), bin("1\x00tail"));
     EXPECT_EQ(shell::GetIniString(ini, "Save", "SaveTemp").size(), std::size_t{1} << 20);
     shell::WriteIniString(ini, "ShowSplash", "ShowSplash", "0");
-    EXPECT_EQ(bytesOf(ini), bytes + "[ShowSplash]\r\nShowSplash=0\r\n");
+    EXPECT_EQ(readBytes(ini), bytes + "[ShowSplash]\r\nShowSplash=0\r\n");
 }
 
 TEST_F(ProfileFile, WriteThatCannotHappenLeavesEverythingAsItWas) {
@@ -153,10 +147,10 @@ TEST_F(ProfileFile, WriteThatCannotHappenLeavesEverythingAsItWas) {
 TEST_F(ProfileFile, ReadOnlyFileStaysUntouched) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "the superuser may write any file";
-    put(ini, "[Sounds]\r\nTurnOff=0\r\n");
+    writeBytes(ini, "[Sounds]\r\nTurnOff=0\r\n");
     fs::permissions(ini, fs::perms::owner_read);
     shell::WriteIniString(ini, "Sounds", "TurnOff", "1");
-    EXPECT_EQ(bytesOf(ini), "[Sounds]\r\nTurnOff=0\r\n");
+    EXPECT_EQ(readBytes(ini), "[Sounds]\r\nTurnOff=0\r\n");
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     shell::WriteIniString((dir / "new.ini").string(), "Sounds", "TurnOff", "1");
     fs::permissions(dir, fs::perms::owner_all);
@@ -165,12 +159,12 @@ TEST_F(ProfileFile, ReadOnlyFileStaysUntouched) {
 
 TEST_F(ProfileFile, KeepsPermissionsAndSymbolicLink) {
     const std::string real = (dir / "real.ini").string();
-    put(real, "[Sounds]\nTurnOff=0\n");
+    writeBytes(real, "[Sounds]\nTurnOff=0\n");
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("real.ini", ini);
     shell::WriteIniString(ini, "Sounds", "TurnOff", "1");
     EXPECT_TRUE(fs::is_symlink(ini));
-    EXPECT_EQ(bytesOf(real), "[Sounds]\r\nTurnOff=1\r\n");
+    EXPECT_EQ(readBytes(real), "[Sounds]\r\nTurnOff=1\r\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 

@@ -8,27 +8,16 @@
 #include "shell/optionsb.h"
 #include "shell/settingsfile.h"
 #include "shell/startup.h"
+#include "support/diskfiles.h"
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace shelltest {
-
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 class ProgramDirectory : public ::testing::Test {
 protected:
@@ -50,11 +39,11 @@ protected:
         shell::setHelpFile("");
     }
 
-    void writeIni(const std::string& bytes) { writeBytes(ini, bytes); }
-    std::string iniBytes() const { return readBytes(ini); }
+    void writeIni(const std::string& bytes) { diskfiles::writeBytes(ini, bytes); }
+    std::string iniBytes() const { return diskfiles::readBytes(ini); }
     // A page file that exists in the program directory.
     std::string makeFile(const std::string& name) {
-        writeBytes(dir + name, "<HTML></HTML>");
+        diskfiles::writeBytes(dir + name, "<HTML></HTML>");
         return dir + name;
     }
 

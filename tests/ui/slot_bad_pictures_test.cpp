@@ -4,12 +4,12 @@
 #include "platform/controls/image.h"
 #include "platform/imaging.h"
 #include "shell/frmmain.h"
+#include "support/diskfiles.h"
 #include "support/fakes.h"
 #include "support/picture_dialog.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -77,12 +77,6 @@ QByteArray jpeg(int width, int height) {
     return bytes;
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 // Resident memory in kilobytes: now, or the peak since the last reset.
 long memoryKb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -114,11 +108,9 @@ protected:
     }
 
     std::string write(const char* name, const QByteArray& bytes) {
-        const QString path = dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path.toStdString();
+        const std::string path = dir.filePath(QString::fromUtf8(name)).toStdString();
+        diskfiles::writeBytes(path, bytes.toStdString());
+        return path;
     }
 
     // Gives the Standard heading picture the file through the dialog.
@@ -138,7 +130,8 @@ protected:
 };
 
 TEST_F(BadPictures, TheSlotKeepsTheFileAndGoesOn) {
-    const QByteArray classic = fileBytes(QStringLiteral(KORVU_PROGRAM_DIR "/classic.gif"));
+    const QByteArray classic =
+        QByteArray::fromStdString(diskfiles::readBytes(KORVU_PROGRAM_DIR "/classic.gif"));
     const QByteArray photo = jpeg(200, 150);
     QImage png(20, 20, QImage::Format_RGB32);
     png.fill(Qt::yellow);
