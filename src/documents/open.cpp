@@ -30,7 +30,6 @@ using documents::FieldFormat;
 
 namespace {
 
-
 // Asks whether to save the current page first; Yes saves it.
 int askToSave() {
     return platform::showMessage("Do you wish to save the work you have done so far ?",
@@ -96,7 +95,7 @@ void frmMain::OpenButton_Click() {
     if (answer == platform::MbYes)
         SaveButton_Click();
 
-    documents::preparePageDialog(CommonDialog1, 0x1404, "Open a pre-existing file.");
+    CommonDialog1.prepareFileDialog(0x1404, "Open a pre-existing file.", documents::kHtmlFilter);
     if (!CommonDialog1.ShowOpen())
         return;
     OpenFileName = CommonDialog1.FileName;

@@ -41,7 +41,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         (this->*documents::formatParts(*this, *format).compile)();
 
     if (askForName) {
-        documents::preparePageDialog(CommonDialog1, 0x406, "Save Your Work.");
+        CommonDialog1.prepareFileDialog(0x406, "Save Your Work.", documents::kHtmlFilter);
         if (!CommonDialog1.ShowSave())
             return PageSaveResult::Cancelled;
         SaveFileName = CommonDialog1.FileName;

@@ -84,11 +84,8 @@ void Options::Form_Activate() {
 }
 
 void Options::AddPictureButton_Click() {
-    CD.Flags = 0x1404;
-    CD.DialogTitle = "Select the location of your picture file.";
-    CD.Filter = "(GIF) *.gif| *.gif|(JPG) *.jpg| *.jpg";
-    CD.FileName = "";
-    CD.FileTitle = "";
+    CD.prepareFileDialog(0x1404, "Select the location of your picture file.",
+                         "(GIF) *.gif| *.gif|(JPG) *.jpg| *.jpg");
     if (!CD.ShowOpen())
         return; // cancelled (error 32755): nothing changes
     ReturnPicPath = CD.FileName;
@@ -97,11 +94,8 @@ void Options::AddPictureButton_Click() {
 }
 
 void Options::AddSoundButton_Click() {
-    CD.Flags = 0x1404;
-    CD.DialogTitle = "Select the location of your sound file.";
-    CD.Filter = "(AU) *.au| *.au|(WAV) *.wav| *.wav";
-    CD.FileName = "";
-    CD.FileTitle = "";
+    CD.prepareFileDialog(0x1404, "Select the location of your sound file.",
+                         "(AU) *.au| *.au|(WAV) *.wav| *.wav");
     if (!CD.ShowOpen())
         return; // cancelled (error 32755): nothing changes
     ReturnSoundPath = CD.FileName;

@@ -19,6 +19,15 @@ bool CommonDialog::showFileDialog(bool save) {
     return true;
 }
 
+void CommonDialog::prepareFileDialog(int flags, const std::string& title,
+                                     const std::string& filter) {
+    Flags = flags;
+    DialogTitle = title;
+    Filter = filter;
+    FileName.clear();
+    FileTitle.clear();
+}
+
 bool CommonDialog::ShowOpen() {
     return showFileDialog(false);
 }

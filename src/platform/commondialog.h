@@ -18,6 +18,10 @@ public:
     int Color = 0;           // out: the chosen colour, 0x00BBGGRR
     bool CancelError = true; // cancelling is reported (both of the program's controls have it on)
 
+    // Sets up the next file dialog: its flags, title and filter, with no file
+    // name or title left from the last one.
+    void prepareFileDialog(int flags, const std::string& title, const std::string& filter);
+
     // Each returns false when the user cancelled and CancelError is on: the
     // caller reports that as error 32755. Otherwise true; after a choice the
     // file name and title (or the colour) hold the answer. After a cancel

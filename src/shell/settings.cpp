@@ -31,11 +31,7 @@ void frmMain::OptionsButton_Click() {
 
 void frmMain::SetBrowserPath() {
     platform::skipOnError([&] {
-        CommonDialog1.Flags = 0x1406;
-        CommonDialog1.DialogTitle = "Select Browser Path.";
-        CommonDialog1.Filter = "(EXE) *.exe| *.exe";
-        CommonDialog1.FileName = "";
-        CommonDialog1.FileTitle = "";
+        CommonDialog1.prepareFileDialog(0x1406, "Select Browser Path.", "(EXE) *.exe| *.exe");
         if (!CommonDialog1.ShowOpen()) {
             BrowserCancelled = 1;
             return;
