@@ -101,21 +101,18 @@ click_and_shoot style_modern main_bulleted_modern
 click_and_shoot format_multi main_multi
 click "$main" format_standard
 
-# 3. The dialogs, each closed again with its Cancel button.
-click "$main" options_button
-settings="$(show_and_shoot 'Options' settings)" || exit 1
-click "$settings" settings_cancel
-wait_window_gone 'Options'
-
-click "$main" standard_picture
-pictures="$(show_and_shoot 'Options For Your Web Page Pictures:' pictures_dialog)" || exit 1
-click "$pictures" pictures_cancel
-wait_window_gone 'Options For Your Web Page Pictures:'
-
-click "$main" bundle_button
-bundle="$(show_and_shoot 'Bundle' bundle)" || exit 1
-click "$bundle" bundle_cancel
-wait_window_gone 'Bundle'
+# 3. The dialogs: opened from the main window at OPENER, shot, and closed
+# again with their Cancel button at CANCEL.
+shoot_dialog() {
+    local opener="$1" title="$2" name="$3" cancel="$4" dialog
+    click "$main" "$opener"
+    dialog="$(show_and_shoot "$title" "$name")" || exit 1
+    click "$dialog" "$cancel"
+    wait_window_gone "$title"
+}
+shoot_dialog options_button 'Options' settings settings_cancel
+shoot_dialog standard_picture 'Options For Your Web Page Pictures:' pictures_dialog pictures_cancel
+shoot_dialog bundle_button 'Bundle' bundle bundle_cancel
 
 # 4. The help window, centred on the 1024 x 768 screen (no window manager: its
 # outer size is its own).
