@@ -2,6 +2,7 @@
 #include "publish/browser.h"
 
 #include "platform/services.h"
+#include "platform/skip.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -28,22 +29,17 @@ std::unique_ptr<platform::DdeConversation> initiate(platform::DdeClient& client,
                                                     const std::string& application,
                                                     const std::string& topic,
                                                     platform::DdeDeadline deadline) {
-    try {
-        return client.initiate(application, topic, deadline);
-    } catch (...) {
-        return nullptr;
-    }
+    std::unique_ptr<platform::DdeConversation> conversation;
+    platform::skipOnError([&] { conversation = client.initiate(application, topic, deadline); });
+    return conversation;
 }
 
 std::optional<std::string> request(platform::DdeConversation* conversation, const std::string& item,
                                    platform::DdeDeadline deadline) {
-    if (!conversation)
-        return std::nullopt;
-    try {
-        return conversation->request(item, deadline);
-    } catch (...) {
-        return std::nullopt;
-    }
+    std::optional<std::string> answer;
+    if (conversation)
+        platform::skipOnError([&] { answer = conversation->request(item, deadline); });
+    return answer;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/settingsfile.h"
 
 #include "platform/files.h"
+#include "platform/skip.h"
 #include "shell/core/profile.h"
 
 #include <QCoreApplication>
@@ -40,25 +41,25 @@ void WriteIniString(const std::string& section, const std::string& key, const st
 
 std::string GetIniString(const std::string& iniFile, const std::string& section,
                          const std::string& key) {
-    try {
+    std::string value;
+    platform::skipOnError([&] {
         const platform::FileRead read = platform::readFile(iniFile);
-        return read ? readProfileValue(read.bytes, section, key) : std::string();
-    } catch (...) {
-        return std::string();
-    }
+        if (read)
+            value = readProfileValue(read.bytes, section, key);
+    });
+    return value;
 }
 
 void WriteIniString(const std::string& iniFile, const std::string& section, const std::string& key,
                     const std::string& value) {
-    try {
+    platform::skipOnError([&] {
         if (iniFile.empty())
             return;
         const platform::FileRead read = platform::readFile(iniFile);
         if (!read && read.code != ENOENT)
             return; // never replace a file whose lines could not be kept
         platform::writeFileAtomically(iniFile, writeProfileValue(read.bytes, section, key, value));
-    } catch (...) {
-    }
+    });
 }
 
 bool FileExists(const std::string& path) {

@@ -17,7 +17,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include <unistd.h>
@@ -309,6 +312,47 @@ TEST_F(Preview, NoProgramAnsweringMeansFalseAndNothingSent) {
 // of a browser that fails in the same place: an unacknowledged topic is no
 // answer, so the browser program is started; an unanswered request still
 // counts as asked.
+// A conversation step that throws is skipped like one that gets no answer:
+// without the "WWW_ShowFile" conversation the browser counts as not asked (and
+// is started); a request that throws still counts as asked, and "WWW_Activate"
+// follows.
+TEST_F(Preview, AConversationStepThatThrowsIsSkipped) {
+    struct Conversation : platform::DdeConversation {
+        std::optional<std::string> request(const std::string&, platform::DdeDeadline) override {
+            throw std::runtime_error("the connection broke");
+        }
+    };
+    struct Client : platform::DdeClient {
+        bool initiateThrows = false;
+        std::vector<std::string> topics;
+        std::unique_ptr<platform::DdeConversation>
+        initiate(const std::string&, const std::string& topic, platform::DdeDeadline) override {
+            topics.push_back(topic);
+            if (initiateThrows)
+                throw std::runtime_error("no socket");
+            return std::make_unique<Conversation>();
+        }
+    };
+    struct Case {
+        bool initiateThrows;
+        bool asked;
+        std::vector<std::string> topics;
+    };
+    const Case cases[] = {
+        {true, false, {"WWW_ShowFile"}},
+        {false, true, {"WWW_ShowFile", "WWW_Activate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.initiateThrows);
+        Client client;
+        client.initiateThrows = c.initiateThrows;
+        const platform::ScopedServices guard({.dde = &client});
+        EXPECT_EQ(ShowFileInBrowser("viewer", page), c.asked);
+        EXPECT_EQ(client.topics, c.topics);
+        CloseBrowserConversation();
+    }
+}
+
 TEST_F(Preview, AStuckBrowserHoldsTheWindowASecondAtMost) {
     FakeBrowser browser(ddeFolder, "viewer");
     ASSERT_TRUE(browser.listening());
