@@ -1,10 +1,10 @@
 #include "platform/imaging.h"
 
+#include "platform/files.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
 
 #include <algorithm>
 #include <optional>
@@ -102,13 +102,10 @@ QSize keptSize(QSize size, QSize display) {
 
 bool ImagingControl::Load(const std::string& path, int, int) {
     picture_ = QPixmap();
-    if (path.empty())
-        return false;
-    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
     // Only a regular file: reading a pipe or a device could wait forever.
-    if (!QFileInfo(name).isFile())
+    if (fileKind(path) != FileKind::RegularFile)
         return false;
-    QFile file(name);
+    QFile file(toQt(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
 
