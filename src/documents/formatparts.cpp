@@ -1,11 +1,6 @@
 #include "documents/formatparts.h"
 
-#include "page/core/generators.h"
 #include "platform/controls/optionbutton.h"
-#include "platform/files.h"
-#include "platform/messageboxes.h"
-#include "publish/core/paths.h"
-#include "shell/settingsfile.h"
 
 namespace documents {
 
@@ -152,30 +147,6 @@ std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source) {
     return std::nullopt;
 }
 
-namespace {
-
-// Copies `from` to `directory` + `name`, replacing a file of that name. An
-// empty source copies nothing, and so does a name that is not a bare file
-// name (the names come from the page's fields, which an opened field file
-// sets, and would put the copy outside `directory`). A failed copy is passed over.
-void copyBeside(const std::string& from, const std::string& directory, const std::string& name) {
-    if (from.empty() || !publish::isBareName(name))
-        return;
-    platform::copyFile(from, directory + name);
-}
-
-} // namespace
-
-void copyPageFiles(const FormatParts& parts, const std::string& directory) {
-    for (const SlotParts& slot : parts.pictureSlots)
-        copyBeside(*slot.picPath, directory, *slot.picName);
-    for (const SlotParts& slot : parts.pictureSlots)
-        copyBeside(*slot.soundPath, directory, *slot.soundName);
-    const std::string image(page::styleImage(*parts.style));
-    if (!image.empty())
-        copyBeside(shell::AppDirectory() + image, directory, image);
-}
-
 std::optional<FieldFormat> currentFormat(const frmMain& w) {
     if (w.RadioUsual->value())
         return FieldFormat::Usual;
@@ -186,22 +157,6 @@ std::optional<FieldFormat> currentFormat(const frmMain& w) {
     if (w.RadioMulti->value())
         return FieldFormat::Multi;
     return std::nullopt;
-}
-
-void showNotSaved(const std::string& path, const std::string& reason,
-                  const std::string& consequence) {
-    std::string text = "The file " + path + " was not saved.";
-    if (!reason.empty()) {
-        text += '\r';
-        text += reason;
-        if (reason.back() != '.')
-            text += '.';
-    }
-    if (!consequence.empty()) {
-        text += '\r';
-        text += consequence;
-    }
-    platform::showMessage(text, platform::MbOkOnly | platform::MbExclamation, "File Not Saved");
 }
 
 } // namespace documents

@@ -79,19 +79,8 @@ SlotParts pictureSlot(frmMain& window, FieldFormat format, std::size_t slot = 0)
 // for a text that names no slot.
 std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source);
 
-// Copies every file the format's page names by bare name into `directory`
-// (which ends with its separator): the slots' pictures in slot order, then
-// their sounds in the same order, then the style's background image from the
-// program directory. A file without a source or without a bare name is not
-// copied; a failed copy is passed over.
-void copyPageFiles(const FormatParts& parts, const std::string& directory);
-
 // The format whose button in "Formats:" is set, tested in the order Standard,
 // Columns, Bulleted, Multi-Link; none before the window has loaded.
 std::optional<FieldFormat> currentFormat(const frmMain& window);
-
-// Tells the user that `path` was not saved, and why.
-void showNotSaved(const std::string& path, const std::string& reason,
-                  const std::string& consequence = {});
 
 } // namespace documents

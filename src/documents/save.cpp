@@ -16,13 +16,36 @@
 #include "documents/core/fieldfile.h"
 #include "documents/formatparts.h"
 #include "documents/pagedialog.h"
+#include "documents/pagefiles.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
+#include "platform/messageboxes.h"
 
 #include <utility>
 #include <vector>
 
 using documents::FieldFormat;
+
+namespace {
+
+// Tells the user that `path` was not saved, and why.
+void showNotSaved(const std::string& path, const std::string& reason,
+                  const std::string& consequence = {}) {
+    std::string text = "The file " + path + " was not saved.";
+    if (!reason.empty()) {
+        text += '\r';
+        text += reason;
+        if (reason.back() != '.')
+            text += '.';
+    }
+    if (!consequence.empty()) {
+        text += '\r';
+        text += consequence;
+    }
+    platform::showMessage(text, platform::MbOkOnly | platform::MbExclamation, "File Not Saved");
+}
+
+} // namespace
 
 void frmMain::SaveButton_Click() {
     const bool sounds = soundsOn();
@@ -50,7 +73,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     // The page is written before it is named anywhere as saved.
     std::string why;
     if (!StoreTextBox.SaveFile(SaveFileName, &why)) {
-        documents::showNotSaved(SaveFileName, why);
+        showNotSaved(SaveFileName, why);
         return PageSaveResult::PageNotWritten;
     }
 
@@ -102,6 +125,5 @@ void frmMain::saveFields(FieldFormat format) {
     }
 
     if (!written)
-        documents::showNotSaved(path, why,
-                                "Without it the page cannot be opened again for editing.");
+        showNotSaved(path, why, "Without it the page cannot be opened again for editing.");
 }

@@ -2,6 +2,7 @@
 #include "shell/frmmain.h"
 
 #include "documents/formatparts.h"
+#include "documents/pagefiles.h"
 #include "platform/files.h"
 #include "platform/messageboxes.h"
 #include "platform/services.h"
