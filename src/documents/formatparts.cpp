@@ -35,9 +35,7 @@ ValueBinding bindingFor(const FormatParts& p, const ValueLine& line) {
     return {};
 }
 
-} // namespace
-
-FormatParts formatParts(frmMain& w, FieldFormat format) {
+FormatParts describe(frmMain& w, FieldFormat format) {
     FormatParts p;
     p.format = format;
     switch (format) {
@@ -134,28 +132,37 @@ FormatParts formatParts(frmMain& w, FieldFormat format) {
     return p;
 }
 
-SlotParts pictureSlot(frmMain& window, FieldFormat format, std::size_t slot) {
+} // namespace
+
+FormatTable::FormatTable(frmMain& window) {
+    for (const FieldFormat format : kFormats)
+        parts_.at(static_cast<std::size_t>(format)) = describe(window, format);
+}
+
+const FormatParts& FormatTable::operator[](FieldFormat format) const {
+    return parts_.at(static_cast<std::size_t>(format));
+}
+
+const FormatParts& formatParts(const frmMain& window, FieldFormat format) {
+    return window.formats()[format];
+}
+
+const SlotParts& pictureSlot(const frmMain& window, FieldFormat format, std::size_t slot) {
     return formatParts(window, format).pictureSlots.at(slot);
 }
 
-std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source) {
-    for (const FieldFormat format :
-         {FieldFormat::Usual, FieldFormat::Columns, FieldFormat::Bulleted, FieldFormat::Multi})
+const SlotParts* slotNamed(const frmMain& window, std::string_view source) {
+    for (const FieldFormat format : kFormats)
         for (const SlotParts& slot : formatParts(window, format).pictureSlots)
             if (slot.source == source)
-                return slot;
-    return std::nullopt;
+                return &slot;
+    return nullptr;
 }
 
-std::optional<FieldFormat> currentFormat(const frmMain& w) {
-    if (w.RadioUsual->value())
-        return FieldFormat::Usual;
-    if (w.RadioColumns->value())
-        return FieldFormat::Columns;
-    if (w.RadioBulleted->value())
-        return FieldFormat::Bulleted;
-    if (w.RadioMulti->value())
-        return FieldFormat::Multi;
+std::optional<FieldFormat> currentFormat(const frmMain& window) {
+    for (const FieldFormat format : kFormats)
+        if (formatParts(window, format).button->value())
+            return format;
     return std::nullopt;
 }
 

@@ -3,11 +3,13 @@
 // lines of its field file, its picture slots, editor, buttons, style and the
 // operations that act on it. Save, Preview, Open, New, the picture slots and
 // the format and colour buttons reach a format through this one table instead
-// of a copy of each step per format.
+// of a copy of each step per format. The window describes its formats once,
+// when it is built.
 
 #include "documents/core/fieldfile.h"
 #include "shell/frmmain.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -69,18 +71,29 @@ struct FormatParts {
     void (frmMain::*compile)() = nullptr;
 };
 
-FormatParts formatParts(frmMain& window, FieldFormat format);
+// The four formats of one main window.
+class FormatTable {
+public:
+    explicit FormatTable(frmMain& window);
+    const FormatParts& operator[](FieldFormat format) const;
+
+private:
+    std::array<FormatParts, 4> parts_; // indexed by FieldFormat
+};
+
+// The description of `format` in the window's table.
+const FormatParts& formatParts(const frmMain& window, FieldFormat format);
 
 // One picture slot of a format: 0 the format's own picture, 1-4 the linked
 // pictures of Multi-Link.
-SlotParts pictureSlot(frmMain& window, FieldFormat format, std::size_t slot = 0);
+const SlotParts& pictureSlot(const frmMain& window, FieldFormat format, std::size_t slot = 0);
 
-// The picture slot whose PictureSource text is `source`, of any format; none
+// The picture slot whose PictureSource text is `source`, of any format; null
 // for a text that names no slot.
-std::optional<SlotParts> slotNamed(frmMain& window, std::string_view source);
+const SlotParts* slotNamed(const frmMain& window, std::string_view source);
 
-// The format whose button in "Formats:" is set, tested in the order Standard,
-// Columns, Bulleted, Multi-Link; none before the window has loaded.
+// The format whose button in "Formats:" is set; none before the window has
+// loaded.
 std::optional<FieldFormat> currentFormat(const frmMain& window);
 
 } // namespace documents

@@ -23,7 +23,7 @@ void frmMain::NewButton_Click() {
     const std::optional<documents::FieldFormat> format = documents::currentFormat(*this);
     if (!format)
         return;
-    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    const documents::FormatParts& parts = documents::formatParts(*this, *format);
 
     for (platform::TextBox* box : parts.boxes)
         box->setText("");

@@ -115,7 +115,7 @@ void frmMain::OpenButton_Click() {
     if (!format)
         return;
 
-    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    const documents::FormatParts& parts = documents::formatParts(*this, *format);
     *parts.fileName = OpenFileName;
     emptyForOpen(parts);
     parts.button->setValue(true);
@@ -149,7 +149,7 @@ void frmMain::OpenOldFile(const std::string& openfilename) {
     if (!format)
         return;
 
-    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    const documents::FormatParts& parts = documents::formatParts(*this, *format);
     *parts.fileName = openfilename;
     (this->*parts.displayFileName)();
     emptyForOpen(parts);
@@ -162,7 +162,7 @@ void frmMain::OpenOldFile(const std::string& openfilename) {
 // directory. A failure stops the read with one message titled "Error"; what
 // was applied before it stays.
 void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
-    const documents::FormatParts parts = documents::formatParts(*this, format);
+    const documents::FormatParts& parts = documents::formatParts(*this, format);
     const std::string path = documents::fieldFilePath(openfilename);
 
     // Only a regular file is read: a device or a pipe could block or never end.
@@ -213,7 +213,6 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
             return;
         }
         const std::string picture = directory + *slot.picName;
-        slot.lead->setDisplaySize(slot.image->size());
         if (!slot.lead->Load(picture, 0, 0)) {
             showReadFailure("The picture " + picture + " cannot be loaded");
             return;

@@ -83,7 +83,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     if (!format)
         return PageSaveResult::Saved;
 
-    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    const documents::FormatParts& parts = documents::formatParts(*this, *format);
     *parts.fileName = SaveFileName;
     (this->*parts.displayFileName)();
     saveFields(*format);
@@ -98,7 +98,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
 // boxes end with CR LF while it is written; the multi-line ones keep it, the
 // single-line ones lose it again.
 void frmMain::saveFields(FieldFormat format) {
-    const documents::FormatParts parts = documents::formatParts(*this, format);
+    const documents::FormatParts& parts = documents::formatParts(*this, format);
 
     std::vector<documents::FieldValue> values;
     for (const documents::ValueBinding& value : parts.values) {

@@ -6,13 +6,11 @@
 #include "media/results.h"
 #include "platform/messageboxes.h"
 
-#include <optional>
 #include <string>
 
 void frmMain::DisplayInfo() {
     std::string text;
-    if (const std::optional<documents::SlotParts> slot =
-            documents::slotNamed(*this, PictureSource)) {
+    if (const documents::SlotParts* slot = documents::slotNamed(*this, PictureSource)) {
         // Each flag holds "" or ClearMarker, so one of the three cases always holds.
         const bool clearAll = !ReturnClearAll.empty();
         const bool clearSound = !ReturnClearSound.empty();

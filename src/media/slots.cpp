@@ -16,7 +16,7 @@ using documents::FieldFormat;
 namespace {
 
 void clickSlot(frmMain& main, FieldFormat format, std::size_t index = 0) {
-    const documents::SlotParts slot = documents::pictureSlot(main, format, index);
+    const documents::SlotParts& slot = documents::pictureSlot(main, format, index);
     store& pictures = store::instance();
     pictures.setPicture("temp", slot.image->picture());
     slot.image->setPicture(pictures.picture(slot.highlighted));

@@ -20,7 +20,7 @@ void frmMain::TextColorButton_Click() {
     const std::int32_t colour = CommonDialog1.Color;
     const std::string hex = page::colourToHex(colour);
     if (const std::optional<documents::FieldFormat> format = documents::currentFormat(*this)) {
-        const documents::FormatParts parts = documents::formatParts(*this, *format);
+        const documents::FormatParts& parts = documents::formatParts(*this, *format);
         *parts.textColorHex = hex;
         *parts.textColor = colour;
         (this->*parts.changeText)(*parts.textColor);
@@ -37,7 +37,7 @@ void frmMain::BackColorButton_Click() {
     const std::int32_t colour = CommonDialog1.Color;
     const std::string hex = page::colourToHex(colour);
     if (const std::optional<documents::FieldFormat> format = documents::currentFormat(*this)) {
-        const documents::FormatParts parts = documents::formatParts(*this, *format);
+        const documents::FormatParts& parts = documents::formatParts(*this, *format);
         parts.editor->setBackColor(colour);
         *parts.backColor = colour;
         *parts.backColorHex = hex;

@@ -36,11 +36,10 @@ void frmMain::RadioMulti_Click() {
 // While the format's button is set, shows its editor alone and its file name;
 // then selects the button of its style.
 void frmMain::showFormat(FieldFormat format) {
-    const documents::FormatParts parts = documents::formatParts(*this, format);
+    const documents::FormatParts& parts = documents::formatParts(*this, format);
     if (parts.button->value()) {
         // The editors are shown and hidden in the window's own order.
-        for (const FieldFormat editor :
-             {FieldFormat::Columns, FieldFormat::Usual, FieldFormat::Multi, FieldFormat::Bulleted})
+        for (const FieldFormat editor : documents::kFormats)
             documents::formatParts(*this, editor).editor->setVisible(editor == format);
         (this->*parts.displayFileName)();
     }
@@ -86,7 +85,7 @@ void frmMain::applyStyle(const char* storePicture, const char* styleName, bool s
     const std::optional<FieldFormat> format = documents::currentFormat(*this);
     if (!format)
         return;
-    const documents::FormatParts parts = documents::formatParts(*this, *format);
+    const documents::FormatParts& parts = documents::formatParts(*this, *format);
     parts.editor->setPicture(store::instance().picture(storePicture));
     *parts.style = styleName;
     if (standard)

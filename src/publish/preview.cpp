@@ -25,7 +25,7 @@ void frmMain::PreviewButton_Click() {
     const std::string D = shell::AppDirectory() + "temp" + "/";
 
     if (const std::optional<documents::FieldFormat> format = documents::currentFormat(*this)) {
-        const documents::FormatParts parts = documents::formatParts(*this, *format);
+        const documents::FormatParts& parts = documents::formatParts(*this, *format);
         (this->*parts.compile)();
         documents::copyPageFiles(parts, D);
     }

@@ -1,5 +1,6 @@
 #include "shell/frmmain.h"
 
+#include "documents/formatparts.h"
 #include "platform/controls/centre.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/commandbutton.h"
@@ -18,6 +19,8 @@
 
 #include <QCloseEvent>
 
+using documents::FieldFormat;
+
 frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
     platform::useFontStandIns(*this);
@@ -26,16 +29,12 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::fr
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     findControls();
+    formats_ = std::make_unique<const documents::FormatTable>(*this);
     connectHandlers();
     // Each slot's imaging control decodes for the size its image shows.
-    UsualPicLead1.setDisplaySize(UsualPic->size());
-    ColumnPicLead1.setDisplaySize(colpic->size());
-    BulletedPicLead1.setDisplaySize(BulletedPic->size());
-    MultiPicLead1.setDisplaySize(MultiPic->size());
-    MultiPicLink1Lead.setDisplaySize(MultiPicLink1->size());
-    MultiPicLink2Lead.setDisplaySize(MultiPicLink2->size());
-    MultiPicLink3Lead.setDisplaySize(MultiPicLink3->size());
-    MultiPicLink4Lead.setDisplaySize(MultiPicLink4->size());
+    for (const FieldFormat format : documents::kFormats)
+        for (const documents::SlotParts& slot : documents::formatParts(*this, format).pictureSlots)
+            slot.lead->setDisplaySize(slot.image->size());
     shell::installHelpKey(this);
 }
 

@@ -57,7 +57,8 @@ class Ombrix;
 class Bundle;
 namespace documents {
 enum class FieldFormat;
-}
+class FormatTable;
+} // namespace documents
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -368,6 +369,9 @@ public:
     Bundle* BundleWindow = nullptr;
     Bundle& BundleForm();
 
+    // ---- Formats: what each format holds in this window, described once ----
+    const documents::FormatTable& formats() const { return *formats_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -384,4 +388,5 @@ private:
     void writeSettingsAndEnd();
 
     std::unique_ptr<Ui::frmMain> ui_;
+    std::unique_ptr<const documents::FormatTable> formats_;
 };

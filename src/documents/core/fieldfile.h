@@ -52,6 +52,11 @@ namespace documents {
 
 enum class FieldFormat { Usual, Columns, Bulleted, Multi };
 
+// The four formats, in the one order in which the program goes through them:
+// the main window's own order, in which it shows and hides the editors.
+inline constexpr FieldFormat kFormats[] = {FieldFormat::Columns, FieldFormat::Usual,
+                                           FieldFormat::Multi, FieldFormat::Bulleted};
+
 enum class ValueKind {
     SlotString,   // a picture slot's path or bare name, of its picture or of its sound
     HexText,      // a colour as RRGGBB text, stored exactly as held (may be empty)

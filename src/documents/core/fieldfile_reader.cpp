@@ -158,8 +158,7 @@ std::string_view keywordLine(std::string_view bytes) {
 }
 
 std::optional<FieldFormat> formatForKeyword(std::string_view line) {
-    for (FieldFormat format :
-         {FieldFormat::Usual, FieldFormat::Columns, FieldFormat::Multi, FieldFormat::Bulleted})
+    for (const FieldFormat format : kFormats)
         if (fieldLayout(format).keyword == line)
             return format;
     return std::nullopt;
