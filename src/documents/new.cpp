@@ -3,6 +3,7 @@
 #include "shell/frmmain.h"
 
 #include "documents/formatparts.h"
+#include "page/core/colour.h"
 #include "page/store.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/image.h"
@@ -37,11 +38,11 @@ void frmMain::NewButton_Click() {
         slot.soundPath->clear();
     }
     *parts.textColor = 0;
-    *parts.backColor = 12566463;
+    *parts.backColor = page::kDefaultBackColour;
     parts.textColorHex->clear();
-    *parts.backColorHex = "BFBFBF";
+    *parts.backColorHex = page::colourToHex(page::kDefaultBackColour);
     (this->*parts.changeText)(*parts.textColor);
-    parts.editor->setBackColor(12566463);
+    parts.editor->setBackColor(page::kDefaultBackColour);
     for (const documents::SlotParts& slot : parts.pictureSlots)
         slot.image->setPicture(store::instance().picture(slot.placeholder));
     parts.fileName->clear();

@@ -1,6 +1,7 @@
 #include "shell/frmmain.h"
 
 #include "documents/formatparts.h"
+#include "page/core/colour.h"
 #include "platform/controls/centre.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/commandbutton.h"
@@ -191,32 +192,20 @@ void frmMain::Form_Load() {
     RadioStandard->setValue(true);
     RadioUsual->setValue(true);
 
-    UsualBackColor = 12566463;
-    UsualBackColorHex = "BFBFBF";
-    ColumnsBackColor = 12566463;
-    ColumnsBackColorHex = "BFBFBF";
-    MultiBackColor = 12566463;
-    MultiBackColorHex = "BFBFBF";
-    BulletedBackColor = 12566463;
-    BulletedBackColorHex = "BFBFBF";
-
-    usual->setBackColor(UsualBackColor);
-    columns->setBackColor(ColumnsBackColor);
-    Bulleted->setBackColor(BulletedBackColor);
-    Multi->setBackColor(MultiBackColor);
-
-    for (platform::ComboBox* list :
-         {BulletedLinkCombo, ColumnsLinkCombo, UsualLinkCombo, MultiLinkCombo1, MultiLinkCombo2,
-          MultiLinkCombo3, MultiLinkCombo4}) {
-        list->AddItem("http://");
-        list->AddItem("file");
-        list->setText("http://");
+    // Every format starts grey, with its link-type lists filled and the Standard
+    // style; the text colours stay unset.
+    for (const FieldFormat format : documents::kFormats) {
+        const documents::FormatParts& parts = documents::formatParts(*this, format);
+        *parts.backColor = page::kDefaultBackColour;
+        *parts.backColorHex = page::colourToHex(page::kDefaultBackColour);
+        parts.editor->setBackColor(*parts.backColor);
+        for (platform::ComboBox* list : parts.lists) {
+            list->AddItem("http://");
+            list->AddItem("file");
+            list->setText("http://");
+        }
+        *parts.style = "Standard";
     }
-
-    UsualStyle = "Standard";
-    ColumnsStyle = "Standard";
-    BulletedStyle = "Standard";
-    MultiStyle = "Standard";
 }
 
 void frmMain::HelpButton_Click() {
