@@ -53,8 +53,6 @@ FormatParts describe(frmMain& w, FieldFormat format) {
         p.textColorHex = &w.UsualTextColorHex;
         p.backColor = &w.UsualBackColor;
         p.backColorHex = &w.UsualBackColorHex;
-        p.changeText = &frmMain::ChangeUsualText;
-        p.displayFileName = &frmMain::DisplayUsualFileName;
         p.compile = &frmMain::CompileUsualText;
         break;
     case FieldFormat::Columns:
@@ -71,12 +69,11 @@ FormatParts describe(frmMain& w, FieldFormat format) {
         p.textColorHex = &w.ColumnsTextColorHex;
         p.backColor = &w.ColumnsBackColor;
         p.backColorHex = &w.ColumnsBackColorHex;
-        p.changeText = &frmMain::ChangeColumnsText;
-        p.displayFileName = &frmMain::DisplayColumnsFileName;
         p.compile = &frmMain::CompileColumnsText;
         break;
     case FieldFormat::Bulleted:
         p.boxes.assign(w.BulletedTxt.begin(), w.BulletedTxt.end());
+        p.textLabels.assign(w.BulletedLabel.begin(), w.BulletedLabel.end());
         p.pictureSlots = {{w.BulletedPic, &w.BulletedPicLead1, &w.BulletedPicPath,
                            &w.BulletedPicName, &w.BulletedSoundPath, &w.BulletedSoundName,
                            "ClickBulletedPic", "HighLiteBulletedPic", "Bulleted Format"}};
@@ -89,8 +86,6 @@ FormatParts describe(frmMain& w, FieldFormat format) {
         p.textColorHex = &w.BulletedTextColorHex;
         p.backColor = &w.BulletedBackColor;
         p.backColorHex = &w.BulletedBackColorHex;
-        p.changeText = &frmMain::ChangeBulletedText;
-        p.displayFileName = &frmMain::DisplayBulletedFileName;
         p.compile = &frmMain::CompileBulletedText;
         break;
     case FieldFormat::Multi:
@@ -120,8 +115,6 @@ FormatParts describe(frmMain& w, FieldFormat format) {
         p.textColorHex = &w.MultiTextColorHex;
         p.backColor = &w.MultiBackColor;
         p.backColorHex = &w.MultiBackColorHex;
-        p.changeText = &frmMain::ChangeMultiText;
-        p.displayFileName = &frmMain::DisplayMultiFileName;
         p.compile = &frmMain::CompileMultiText;
         break;
     }

@@ -21,6 +21,7 @@ namespace platform {
 class ComboBox;
 class Image;
 class ImagingControl;
+class Label;
 class OptionButton;
 class PictureBox;
 class TextBox;
@@ -54,8 +55,9 @@ struct SlotParts {
 
 struct FormatParts {
     FieldFormat format = FieldFormat::Usual;
-    std::vector<platform::TextBox*> boxes;  // in index order
-    std::vector<ValueBinding> values;       // in the order of the field-file layout
+    std::vector<platform::TextBox*> boxes;    // in index order
+    std::vector<platform::Label*> textLabels; // drawn in the text colour with the boxes
+    std::vector<ValueBinding> values;         // in the order of the field-file layout
     std::vector<SlotParts> pictureSlots;    // the format's picture first, then linked pictures 1-4
     std::vector<platform::ComboBox*> lists; // the link-type lists
     platform::PictureBox* editor = nullptr;
@@ -66,8 +68,6 @@ struct FormatParts {
     std::string* textColorHex = nullptr;
     std::int32_t* backColor = nullptr;
     std::string* backColorHex = nullptr;
-    void (frmMain::*changeText)(const std::int32_t&) = nullptr;
-    void (frmMain::*displayFileName)() = nullptr;
     void (frmMain::*compile)() = nullptr;
 };
 

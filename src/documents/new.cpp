@@ -41,12 +41,12 @@ void frmMain::NewButton_Click() {
     *parts.backColor = page::kDefaultBackColour;
     parts.textColorHex->clear();
     *parts.backColorHex = page::colourToHex(page::kDefaultBackColour);
-    (this->*parts.changeText)(*parts.textColor);
+    paintText(parts, *parts.textColor);
     parts.editor->setBackColor(page::kDefaultBackColour);
     for (const documents::SlotParts& slot : parts.pictureSlots)
         slot.image->setPicture(store::instance().picture(slot.placeholder));
     parts.fileName->clear();
     for (platform::ComboBox* list : parts.lists)
         list->setText("http://");
-    (this->*parts.displayFileName)();
+    showFileName(parts);
 }

@@ -120,7 +120,7 @@ void frmMain::OpenButton_Click() {
     emptyForOpen(parts);
     parts.button->setValue(true);
     openFields(*format, std::string(OpenFileName));
-    (this->*parts.displayFileName)();
+    showFileName(parts);
 }
 
 void frmMain::FileDisplayCombo_Click() {
@@ -151,7 +151,7 @@ void frmMain::OpenOldFile(const std::string& openfilename) {
 
     const documents::FormatParts& parts = documents::formatParts(*this, *format);
     *parts.fileName = openfilename;
-    (this->*parts.displayFileName)();
+    showFileName(parts);
     emptyForOpen(parts);
     parts.button->setValue(true);
     openFields(*format, std::string(openfilename));
@@ -199,7 +199,7 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
         return;
     }
 
-    (this->*parts.changeText)(*parts.textColor);
+    paintText(parts, *parts.textColor);
     parts.editor->setBackColor(*parts.backColor);
     selectStyleButton(*parts.style);
 

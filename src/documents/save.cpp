@@ -85,7 +85,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
 
     const documents::FormatParts& parts = documents::formatParts(*this, *format);
     *parts.fileName = SaveFileName;
-    (this->*parts.displayFileName)();
+    showFileName(parts);
     saveFields(*format);
 
     // Every file the page names by bare name goes next to it.

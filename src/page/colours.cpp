@@ -23,7 +23,7 @@ void frmMain::TextColorButton_Click() {
         const documents::FormatParts& parts = documents::formatParts(*this, *format);
         *parts.textColorHex = hex;
         *parts.textColor = colour;
-        (this->*parts.changeText)(*parts.textColor);
+        paintText(parts, *parts.textColor);
     }
 }
 
@@ -45,23 +45,25 @@ void frmMain::BackColorButton_Click() {
 }
 
 void frmMain::ChangeUsualText(const std::int32_t& utc) {
-    for (platform::TextBox* box : usualtxt)
-        box->setForeColor(utc);
+    paintText(documents::formatParts(*this, documents::FieldFormat::Usual), utc);
 }
 
 void frmMain::ChangeColumnsText(const std::int32_t& ctc) {
-    for (platform::TextBox* box : coltxt)
-        box->setForeColor(ctc);
+    paintText(documents::formatParts(*this, documents::FieldFormat::Columns), ctc);
 }
 
 void frmMain::ChangeMultiText(const std::int32_t& mtc) {
-    for (platform::TextBox* box : Multitxt)
-        box->setForeColor(mtc);
+    paintText(documents::formatParts(*this, documents::FieldFormat::Multi), mtc);
 }
 
 void frmMain::ChangeBulletedText(const std::int32_t& btc) {
-    for (platform::TextBox* box : BulletedTxt)
-        box->setForeColor(btc);
-    for (platform::Label* bullet : BulletedLabel)
-        bullet->setForeColor(btc);
+    paintText(documents::formatParts(*this, documents::FieldFormat::Bulleted), btc);
+}
+
+// Draws the format's text in `colour`: its boxes, and the bullets of Bulleted.
+void frmMain::paintText(const documents::FormatParts& parts, std::int32_t colour) {
+    for (platform::TextBox* box : parts.boxes)
+        box->setForeColor(colour);
+    for (platform::Label* label : parts.textLabels)
+        label->setForeColor(colour);
 }

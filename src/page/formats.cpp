@@ -41,7 +41,7 @@ void frmMain::showFormat(FieldFormat format) {
         // The editors are shown and hidden in the window's own order.
         for (const FieldFormat editor : documents::kFormats)
             documents::formatParts(*this, editor).editor->setVisible(editor == format);
-        (this->*parts.displayFileName)();
+        showFileName(parts);
     }
     selectStyleButton(*parts.style);
 }
@@ -93,17 +93,22 @@ void frmMain::applyStyle(const char* storePicture, const char* styleName, bool s
 }
 
 void frmMain::DisplayUsualFileName() {
-    FileNameText->setText(UsualFileName);
+    showFileName(documents::formatParts(*this, FieldFormat::Usual));
 }
 
 void frmMain::DisplayColumnsFileName() {
-    FileNameText->setText(ColumnsFileName);
+    showFileName(documents::formatParts(*this, FieldFormat::Columns));
 }
 
 void frmMain::DisplayBulletedFileName() {
-    FileNameText->setText(BulletedFileName);
+    showFileName(documents::formatParts(*this, FieldFormat::Bulleted));
 }
 
 void frmMain::DisplayMultiFileName() {
-    FileNameText->setText(MultiFileName);
+    showFileName(documents::formatParts(*this, FieldFormat::Multi));
+}
+
+// Shows the format's file name (or nothing) in the file-name box.
+void frmMain::showFileName(const documents::FormatParts& parts) {
+    FileNameText->setText(*parts.fileName);
 }

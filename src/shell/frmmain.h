@@ -57,6 +57,7 @@ class Ombrix;
 class Bundle;
 namespace documents {
 enum class FieldFormat;
+struct FormatParts;
 class FormatTable;
 } // namespace documents
 
@@ -382,6 +383,9 @@ private:
     void showFormat(documents::FieldFormat format);
     void applyStyle(const char* storePicture, const char* styleName, bool standard);
     void selectStyleButton(const std::string& style);
+    // What the file-name and text-colour operations do for a format.
+    void showFileName(const documents::FormatParts& parts);
+    void paintText(const documents::FormatParts& parts, std::int32_t colour);
     // Start-up and quitting: the settings dialog (loaded on first use), and
     // the quit steps after the user said Yes.
     OptionsB& settingsWindow();
