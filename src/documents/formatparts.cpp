@@ -35,6 +35,15 @@ ValueBinding bindingFor(const FormatParts& p, const ValueLine& line) {
     return {};
 }
 
+// Whether the layout has a line for the sound of picture slot `slot`.
+bool storesSound(const FieldLayout& layout, std::size_t slot) {
+    for (const ValueLine& line : layout.values)
+        if (line.kind == ValueKind::SlotString && line.part == SlotPart::SoundPath &&
+            static_cast<std::size_t>(line.slot) == slot)
+            return true;
+    return false;
+}
+
 FormatParts describe(frmMain& w, FieldFormat format) {
     FormatParts p;
     p.format = format;
@@ -120,8 +129,11 @@ FormatParts describe(frmMain& w, FieldFormat format) {
     }
     // The field file's value lines name the members above; Multi-Link's heading
     // sound has no line of its own.
-    for (const ValueLine& line : fieldLayout(format).values)
+    const FieldLayout& layout = fieldLayout(format);
+    for (const ValueLine& line : layout.values)
         p.values.push_back(bindingFor(p, line));
+    for (std::size_t slot = 0; slot < p.pictureSlots.size(); ++slot)
+        p.pictureSlots[slot].soundStored = storesSound(layout, slot);
     return p;
 }
 

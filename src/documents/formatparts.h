@@ -51,6 +51,9 @@ struct SlotParts {
     const char* placeholder = ""; // shown while the slot is empty
     const char* highlighted = ""; // shown while the dialog is open
     const char* source = "";      // PictureSource while the dialog is open
+    // Whether the field file keeps the slot's sound (it does not for
+    // Multi-Link's heading picture); follows from the layout.
+    bool soundStored = true;
 };
 
 struct FormatParts {

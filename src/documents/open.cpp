@@ -53,17 +53,18 @@ std::optional<FieldFormat> fieldFileFormat(const std::string& pagePath) {
 }
 
 // What the Open commands do to a format before its reader runs: empty boxes,
-// placeholder pictures, and no heading sound left over from an earlier
-// Multi-Link page (the field file does not store it).
+// placeholder pictures, and no sound left over from an earlier page in a slot
+// whose sound the field file does not store (Multi-Link's heading picture).
 void emptyForOpen(const documents::FormatParts& parts) {
     for (platform::TextBox* box : parts.boxes)
         box->setText("");
     for (const documents::SlotParts& slot : parts.pictureSlots)
         slot.image->setPicture(store::instance().picture(slot.placeholder));
-    if (parts.format == FieldFormat::Multi) {
-        const documents::SlotParts& heading = parts.pictureSlots.front();
-        heading.soundPath->clear();
-        heading.soundName->clear();
+    for (const documents::SlotParts& slot : parts.pictureSlots) {
+        if (!slot.soundStored) {
+            slot.soundPath->clear();
+            slot.soundName->clear();
+        }
     }
 }
 
@@ -207,11 +208,8 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     // is empty keeps its placeholder.
     const std::string directory = TheDirectory(path);
     for (const documents::SlotParts& slot : parts.pictureSlots) {
-        if (slot.picPath->empty()) {
-            if (format == FieldFormat::Multi)
-                continue;
-            return;
-        }
+        if (slot.picPath->empty())
+            continue;
         const std::string picture = directory + *slot.picName;
         if (!slot.lead->Load(picture, 0, 0)) {
             showReadFailure("The picture " + picture + " cannot be loaded");

@@ -181,6 +181,29 @@ TEST_F(ReadFieldFile, MissingPictureCopyStopsThePicturesAfterIt) {
     EXPECT_EQ(window.MultiLink3PicName, "l3.jpg");
 }
 
+// In Multi-Link a slot without a picture keeps its placeholder, and the slots
+// after it are still shown.
+TEST_F(ReadFieldFile, MultiLinkShowsThePicturesAfterAnEmptySlot) {
+    writePicture(dir + "l2.jpg", 14, 10);
+    std::string file = "multi\r\n*****\r\nM\r\n*****\r\ntext\r\n*****\r\n\r\n*****\r\n\r\n*****\r\n"
+                       "\r\n*****\r\n\r\n*****\r\n"
+                       "\r\n\r\n\r\n\r\n/x/l2.jpg\r\nl2.jpg\r\n\r\n\r\n\r\n\r\n";
+    for (int i = 0; i < 8; ++i)
+        file += "\r\n";
+    file += "\r\nBFBFBF\r\n 0\r\n 255\r\nhttp://\r\nhttp://\r\nhttp://\r\nhttp://\r\nStandard\r\n";
+    writeBytes(dir + "m.htm.fld", file);
+    window.RadioMulti->setValue(true);
+    window.openFields(documents::FieldFormat::Multi, dir + "m.htm");
+
+    EXPECT_TRUE(platform.messageBoxes.calls.empty());
+    const QSize heading = store::instance().picture("ClickMultiPic").size();
+    const QSize linked = store::instance().picture("ClickMultiPicLink").size();
+    EXPECT_EQ(window.MultiPic->picture().size(), heading);
+    EXPECT_EQ(window.MultiPicLink1->picture().size(), linked);
+    EXPECT_EQ(window.MultiPicLink2->picture().size(), QSize(14, 10));
+    EXPECT_EQ(window.MultiPicLink3->picture().size(), linked);
+}
+
 // Whatever a file holds, opening it ends: no crash, no hang, at most one message.
 TEST_F(ReadFieldFile, LargeBinaryAndNulFilesOpenWithoutCrashOrHang) {
     std::mt19937 random(20240611);
