@@ -18,6 +18,7 @@
 #include "platform/imaging.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
+#include "platform/waitcursor.h"
 #include "shell/settingsfile.h"
 
 #include <cerrno>
@@ -89,6 +90,7 @@ void showReadFailure(std::string_view description) {
 } // namespace
 
 void frmMain::OpenButton_Click() {
+    const platform::WaitCursor working;
     const int answer = askToSave();
     if (answer == platform::MbCancel)
         return;
@@ -133,6 +135,7 @@ void frmMain::FileDisplayCombo_Click() {
 }
 
 void frmMain::OpenOldFile(const std::string& openfilename) {
+    const platform::WaitCursor working;
     const int answer = askToSave();
     if (answer == platform::MbCancel) {
         // Show the top entry again instead of the row the user chose.

@@ -18,6 +18,7 @@
 #include "documents/pagedialog.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
+#include "platform/waitcursor.h"
 
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 using documents::FieldFormat;
 
 void frmMain::SaveButton_Click() {
+    const platform::WaitCursor working;
     const bool sounds = soundsOn();
     if (sounds)
         platform::playSoundEffect(MMControl2, shell::AppDirectory() + "Burp.wav");
