@@ -43,7 +43,12 @@ files and your web browser.</td></tr>
 lost, so save before you quit.</td></tr>
 </table>
 <p>Every button has an underlined letter: hold <b>Alt</b> and press that letter to use the
-button from the keyboard.</p>
+button from the keyboard. In the main window two letters belong to two buttons each:
+<b>P</b> to <b>Preview</b> and <b>Options</b>, <b>B</b> to <b>Bundle</b> and <b>Back
+Color</b>. There <b>Alt</b> and the letter use neither button: they move the focus to one of
+the two, and the next time to the other. Then press the <b>Space</b> bar to use the button
+that has the focus. While <b>Back Color</b> is hidden (under the Classic, Modern and Cool
+styles), <b>Alt</b> and <b>B</b> use <b>Bundle</b>.</p>
 
 <h2>The four formats</h2>
 <p>Choose a format under <b>Formats:</b>. Each format has its own editor, and each keeps its

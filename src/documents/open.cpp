@@ -18,6 +18,7 @@
 #include "platform/imaging.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
+#include "platform/waitcursor.h"
 #include "shell/settingsfile.h"
 
 #include <cerrno>
@@ -90,6 +91,7 @@ void showReadFailure(std::string_view description) {
 } // namespace
 
 void frmMain::OpenButton_Click() {
+    const platform::WaitCursor working;
     const int answer = askToSave();
     if (answer == platform::MbCancel)
         return;
@@ -134,6 +136,7 @@ void frmMain::FileDisplayCombo_Click() {
 }
 
 void frmMain::OpenOldFile(const std::string& openfilename) {
+    const platform::WaitCursor working;
     const int answer = askToSave();
     if (answer == platform::MbCancel) {
         // Show the top entry again instead of the row the user chose.

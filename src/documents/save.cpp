@@ -20,6 +20,7 @@
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
 #include "platform/messageboxes.h"
+#include "platform/waitcursor.h"
 
 #include <utility>
 #include <vector>
@@ -48,6 +49,7 @@ void showNotSaved(const std::string& path, const std::string& reason,
 } // namespace
 
 void frmMain::SaveButton_Click() {
+    const platform::WaitCursor working;
     const bool sounds = soundsOn();
     if (sounds)
         platform::playSoundEffect(MMControl2, shell::AppDirectory() + "Burp.wav");

@@ -1,6 +1,7 @@
 #include "platform/commondialog.h"
 
 #include "platform/services.h"
+#include "platform/waitcursor.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ bool CommonDialog::showFileDialog(bool save) {
     request.title = DialogTitle;
     request.filter = Filter;
     request.fileName = FileName;
+    const NoWaitCursor answering;
     const DialogAnswer answer = services().dialogs->run(request);
     if (answer.cancelled)
         return !CancelError;
@@ -40,6 +42,7 @@ bool CommonDialog::ShowColor() {
     DialogRequest request;
     request.kind = DialogKind::Color;
     request.flags = Flags;
+    const NoWaitCursor answering;
     const DialogAnswer answer = services().dialogs->run(request);
     if (answer.cancelled)
         return !CancelError;

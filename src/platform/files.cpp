@@ -57,6 +57,16 @@ struct Descriptor {
     }
 };
 
+// Gives the temporary file of `file` the permission bits of the file at `path`
+// that it is to replace. QSaveFile copies them as Qt reads them, and for the
+// superuser Qt reads every file as writable by its owner: a read-only file
+// would come back as 0644.
+void keepPermissionsOf(const std::string& path, const QSaveFile& file) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        (void)::fchmod(file.handle(), st.st_mode & 0777);
+}
+
 // Reads the regular file at `path`: all of it when `cut` is false (failing with
 // EFBIG past `limit` bytes), else its first `limit` bytes.
 FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut) {
@@ -163,6 +173,7 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
     QSaveFile file(toQt(path));
     if (!file.open(QIODevice::WriteOnly))
         return failedWith(file, errno);
+    keepPermissionsOf(path, file);
     errno = 0;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
@@ -192,6 +203,7 @@ FileResult copyFile(const std::string& from, const std::string& to) {
     QSaveFile out(toQt(to));
     if (!out.open(QIODevice::WriteOnly))
         return failedWith(out, errno);
+    keepPermissionsOf(to, out);
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);

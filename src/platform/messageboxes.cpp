@@ -1,5 +1,7 @@
 #include "platform/messageboxes.h"
 
+#include "platform/waitcursor.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +32,7 @@ QString withLineBreaks(const std::string& text) {
 } // namespace
 
 int showMessage(const std::string& text, int style, const std::string& title) {
+    const NoWaitCursor answering;
     return services().messageBoxes->show(text, style, title);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/messageboxes.h"
 #include "platform/pictures.h"
 #include "platform/skip.h"
+#include "platform/waitcursor.h"
 #include "publish/core/paths.h"
 #include "publish/drives.h"
 #include "shell/frmmain.h"
@@ -170,5 +171,6 @@ void frmMain::BundleButton_Click() {
 // dialog set it: no file dialog and no sound (the dialog has its own), and the
 // recent files name the page only once it has been written.
 void frmMain::BundleSave() {
+    const platform::WaitCursor working;
     saveCurrentPage(false);
 }

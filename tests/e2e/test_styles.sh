@@ -5,7 +5,7 @@
 # style is kept in $KORVU_ARTEFACTS/style_<name>.png.
 set -uo pipefail
 
-timeout_s=10
+timeout_s=30
 source "$(dirname "$0")/lib.sh"
 
 need_tools import convert

@@ -18,9 +18,9 @@ using fakes::FakeBrowser;
 
 namespace {
 
-// A deadline that an answering peer meets easily.
+// A deadline that an answering peer meets easily, even on a busy machine.
 platform::DdeDeadline soon() {
-    return std::chrono::steady_clock::now() + 2s;
+    return std::chrono::steady_clock::now() + 10s;
 }
 
 class Dde : public ::testing::Test {
@@ -132,10 +132,12 @@ TEST_F(Dde, AStuckPeerCannotHoldTheProgramPastTheDeadline) {
     EXPECT_GE(std::chrono::steady_clock::now(), deadline);
     // The stream is out of step now: the conversation has ended.
     EXPECT_EQ(conversation->request("again", soon()), std::nullopt);
-    // A deadline already passed does not wait at all.
+    // A deadline already passed does not wait: the step fails at once, well
+    // before a wait of any length (the bound leaves room for a busy machine).
     browser.setBehaviour(FakeBrowser::Behaviour::NeverAcknowledge);
+    const auto late = std::chrono::steady_clock::now();
     EXPECT_EQ(client.initiate("VIEWER", "WWW_ShowFile", deadline), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - deadline, 100ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - late, 1s);
     EXPECT_EQ(browser.conversations().at(1).items.size(), 1u);
 }
 

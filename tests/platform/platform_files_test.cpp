@@ -45,6 +45,32 @@ TEST_F(Files, AtomicWriteStoresTheBytesExactly) {
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }
 
+// A file that is replaced, by a write or a copy, keeps its own permissions:
+// the superuser replaces a read-only file and it stays read-only; anyone else
+// may not replace it.
+TEST_F(Files, AReplacedFileKeepsItsPermissions) {
+    const bool root = ::geteuid() == 0;
+    const std::string source = dir + "/source";
+    writeBytes(source, "new");
+    const std::string path = dir + "/Korvus.ini";
+    for (const mode_t mode : {0444, 0400, 0440, 0600, 0640, 0664, 0705}) {
+        for (const bool copy : {false, true}) {
+            SCOPED_TRACE(std::to_string(mode) + (copy ? " copy" : " write"));
+            writeBytes(path, "old", mode);
+            const bool allowed = root || (mode & S_IWUSR) != 0;
+            const platform::FileResult result = copy ? platform::copyFile(source, path)
+                                                     : platform::writeFileAtomically(path, "new");
+            EXPECT_EQ(result.ok, allowed);
+            EXPECT_EQ(readBytes(path), allowed ? "new" : "old");
+            struct stat st {};
+            ASSERT_EQ(::stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+            EXPECT_EQ(entries(dir).size(), 2);
+            ASSERT_EQ(::unlink(path.c_str()), 0);
+        }
+    }
+}
+
 TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
     // The longest name a folder can hold leaves no room for a temporary name.
     const std::string longName = dir + "/" + std::string(255, 'p');

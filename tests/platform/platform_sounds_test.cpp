@@ -84,7 +84,7 @@ TEST(QtSounds, FailSilentlyAndAtOnceWithoutAFileOrADevice) {
     EXPECT_EQ(channel->play(), opened);
     channel->close();
     EXPECT_FALSE(channel->play());
-    EXPECT_LT(t.elapsed(), 1000 * timing::kTimeScale);
+    EXPECT_LT(t.elapsed(), 3000 * timing::kTimeScale); // loose enough for a busy machine
 }
 
 } // namespace

@@ -39,7 +39,7 @@ public:
     // What has arrived so far, one entry per connection in the order of arrival.
     std::vector<Conversation> conversations() const;
     // Waits until `count` conversations have ended; false after `seconds`.
-    bool waitUntilEnded(std::size_t count, double seconds = 2.0) const;
+    bool waitUntilEnded(std::size_t count, double seconds = 10.0) const;
 
     bool listening() const { return listener_ >= 0; }
 

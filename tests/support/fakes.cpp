@@ -43,7 +43,9 @@ void CommonDialogs::chooseColour(int colour) {
     answers.push_back(answer);
 }
 
-void CommonDialogs::cancel() { answers.push_back({}); }
+void CommonDialogs::cancel() {
+    answers.push_back({});
+}
 
 namespace {
 class Channel : public platform::SoundChannel {
@@ -66,6 +68,32 @@ private:
 
 std::unique_ptr<platform::SoundChannel> Sounds::makeChannel() {
     return std::make_unique<Channel>(*this);
+}
+
+namespace {
+class Conversation : public platform::DdeConversation {
+public:
+    explicit Conversation(DdeClient& owner) : owner_(owner) {}
+    std::optional<std::string> request(const std::string& item,
+                                       platform::DdeDeadline deadline) override {
+        owner_.steps.push_back({"request " + item, deadline});
+        if (owner_.onStep)
+            owner_.onStep();
+        return owner_.reply;
+    }
+
+private:
+    DdeClient& owner_;
+};
+} // namespace
+
+std::unique_ptr<platform::DdeConversation> DdeClient::initiate(const std::string& application,
+                                                               const std::string& topic,
+                                                               platform::DdeDeadline deadline) {
+    steps.push_back({"initiate " + application + " " + topic, deadline});
+    if (onStep)
+        onStep();
+    return std::make_unique<Conversation>(*this);
 }
 
 bool Launcher::start(const std::string& program, const std::string& argument) {

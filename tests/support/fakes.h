@@ -5,6 +5,8 @@
 #include "platform/services.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,14 @@ struct MessageCall {
 
 class MessageBoxes : public platform::MessageBoxes {
 public:
-    std::deque<int> answers;  // next answers; MbOk / the first button when empty
+    std::deque<int> answers; // next answers; MbOk / the first button when empty
     std::vector<MessageCall> calls;
     int show(const std::string& text, int style, const std::string& title) override;
 };
 
 class CommonDialogs : public platform::CommonDialogs {
 public:
-    std::deque<platform::DialogAnswer> answers;  // cancelled when empty
+    std::deque<platform::DialogAnswer> answers; // cancelled when empty
     std::vector<platform::DialogRequest> requests;
     platform::DialogAnswer run(const platform::DialogRequest& request) override;
 
@@ -52,6 +54,24 @@ public:
     std::vector<Start> starts;
     bool succeed = true;
     bool start(const std::string& program, const std::string& argument) override;
+};
+
+// A DDE client whose every program answers at once: each topic is accepted and
+// each request answered with `reply`. Every step is recorded with the deadline
+// it was given, as "initiate <application> <topic>" and "request <item>", and
+// `onStep` (when set) runs at each one.
+class DdeClient : public platform::DdeClient {
+public:
+    struct Step {
+        std::string what;
+        platform::DdeDeadline deadline;
+    };
+    std::vector<Step> steps;
+    std::string reply = "1";
+    std::function<void()> onStep;
+    std::unique_ptr<platform::DdeConversation> initiate(const std::string& application,
+                                                        const std::string& topic,
+                                                        platform::DdeDeadline deadline) override;
 };
 
 class HelpViewer : public platform::HelpViewer {

@@ -4,7 +4,9 @@
 #include "shell/frmmain.h"
 #include "support/fakes.h"
 
+#include <QApplication>
 #include <QPixmap>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,72 @@ TEST_F(Formats, BackColourIsDroppedUnderAPictureStyle) {
     EXPECT_EQ(window.ColumnsBackColorHex, "FF0000");
     EXPECT_EQ(window.UsualBackColor, 12566463);
     EXPECT_EQ(window.usual->backColor(), 12566463);
+}
+
+// The keyboard, as a user meets it: Tab enters the Formats and Style groups at
+// their selected buttons, and the arrow keys move the selection within a group.
+class FormatKeys : public Formats {
+protected:
+    void SetUp() override {
+        Formats::SetUp();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Presses `key` in the focus widget and names where the focus went.
+    std::string press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : "(none)";
+    }
+};
+
+TEST_F(FormatKeys, TabEntersEachGroupAtItsSelectedButton) {
+    // A fresh start: click Columns, then Tab goes to the selected style, and a
+    // Space there changes nothing.
+    QTest::mouseClick(window.RadioColumns, Qt::LeftButton, {}, QPoint(6, 9));
+    ASSERT_TRUE(window.RadioColumns->value());
+    EXPECT_EQ(press(Qt::Key_Tab), "RadioStandard");
+    press(Qt::Key_Space);
+    EXPECT_TRUE(window.RadioStandard->value());
+    EXPECT_EQ(window.ColumnsStyle, "Standard");
+    EXPECT_EQ(press(Qt::Key_Tab), "FileDisplayCombo");
+
+    // Selections that lie elsewhere in the tab order, set from code.
+    window.RadioBulleted->setValue(true);
+    window.RadioModern->setValue(true);
+    window.TextColorButton->setFocus();
+    EXPECT_EQ(press(Qt::Key_Tab), "RadioBulleted"); // the hidden colour button is skipped
+    EXPECT_EQ(press(Qt::Key_Tab), "RadioModern");
+    EXPECT_EQ(press(Qt::Key_Tab), "FileDisplayCombo");
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), "RadioModern");
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), "RadioBulleted");
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), "TextColorButton");
+}
+
+TEST_F(FormatKeys, ArrowsMoveTheSelectionWithinAGroup) {
+    window.RadioStandard->setFocus();
+    // The style buttons stand two by two: Standard Modern / Classic Cool.
+    EXPECT_EQ(press(Qt::Key_Right), "RadioModern");
+    EXPECT_EQ(press(Qt::Key_Down), "RadioCool");
+    EXPECT_EQ(press(Qt::Key_Left), "RadioClassic");
+    EXPECT_TRUE(window.RadioClassic->value());
+    EXPECT_EQ(window.UsualStyle, "Classic");
+    EXPECT_TRUE(shows(window.usual, "Classic"));
+    EXPECT_TRUE(window.BackColorButton->isHidden());
+    // Tab then leaves the group, and comes back to the button the arrows chose.
+    EXPECT_EQ(press(Qt::Key_Tab), "FileDisplayCombo");
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), "RadioClassic");
+
+    // The format buttons the same way: Standard Columns / Bulleted Multi-Link.
+    window.RadioUsual->setFocus();
+    EXPECT_EQ(press(Qt::Key_Down), "RadioBulleted");
+    EXPECT_EQ(press(Qt::Key_Right), "RadioMulti");
+    EXPECT_TRUE(window.RadioMulti->value());
+    EXPECT_FALSE(window.Multi->isHidden());
+    EXPECT_TRUE(window.usual->isHidden());
+    EXPECT_TRUE(window.RadioStandard->value()); // the Multi-Link page's own style
+    EXPECT_EQ(press(Qt::Key_Tab), "RadioStandard");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// The main window after its load handler, the editors' Enter rule, and help.
+// The main window after its load handler, the editors' Enter rule, help, and the
+// access keys.
 #include "platform/controls/controls.h"
+#include "publish/bundle.h"
 #include "shell/frmmain.h"
 #include "shell/help.h"
 #include "support/fakes.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,61 @@ TEST_F(EnterRule, HelpButtonOpensTheHelpFile) {
     QTest::keyClick(window.coltxt[1], Qt::Key_F1);
     EXPECT_EQ(platform.help.opened.size(), 2u);
     shell::setHelpFile("");
+}
+
+// Alt with an underlined letter, as the help describes it: a letter of one
+// button uses it; a letter that two buttons share only moves the focus to one
+// and then the other, and Space uses the focused one.
+class AccessKeys : public EnterRule {
+protected:
+    // Presses Alt and the letter, and names the focus widget then.
+    std::string altWith(Qt::Key letter) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        return QApplication::focusWidget()->objectName().toStdString();
+    }
+};
+
+TEST_F(AccessKeys, SharedLettersMoveTheFocusAndOthersUseTheirButton) {
+    int uses = 0;
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{window.PreviewButton, window.OptionsButton,
+                                                 window.BundleButton, window.BackColorButton})
+        QObject::connect(button, &QAbstractButton::clicked, [&] { ++uses; });
+    window.coltxt[1]->setFocus();
+    EXPECT_EQ(altWith(Qt::Key_P), "PreviewButton");
+    EXPECT_EQ(altWith(Qt::Key_P), "OptionsButton");
+    EXPECT_EQ(altWith(Qt::Key_P), "PreviewButton");
+    EXPECT_EQ(altWith(Qt::Key_B), "BundleButton");
+    EXPECT_EQ(altWith(Qt::Key_B), "BackColorButton");
+    QTest::qWait(200); // a button that a letter uses is pressed a moment later
+    EXPECT_EQ(uses, 0);
+    QTest::keyClick(window.BackColorButton, Qt::Key_Space);
+    EXPECT_EQ(uses, 1);
+    ASSERT_EQ(platform.dialogs.requests.size(), 1u);
+    EXPECT_EQ(platform.dialogs.requests[0].kind, platform::DialogKind::Color);
+
+    // A letter of one button uses it.
+    shell::setHelpFile("/opt/korvu/Korvu.hlp");
+    altWith(Qt::Key_H);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.help.opened.size() == 1; }, 5000));
+    shell::setHelpFile("");
+}
+
+TEST_F(AccessKeys, WhileBackColorIsHiddenAltBUsesBundle) {
+    window.RadioClassic->setValue(true);
+    ASSERT_TRUE(window.BackColorButton->isHidden());
+    // The Bundle dialog, once it shows, is cancelled.
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (window.BundleWindow && window.BundleWindow->isVisible()) {
+            shown = true;
+            window.BundleWindow->CancelButton->click();
+        }
+    });
+    watch.start(10);
+    altWith(Qt::Key_B);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 5000));
 }
 
 } // namespace

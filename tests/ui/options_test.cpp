@@ -3,6 +3,7 @@
 #include "platform/controls/controls.h"
 #include "ui/shell_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +90,7 @@ TEST_F(Options, WindowDefinition) {
     EXPECT_FALSE(o.DeleteTempOption->font().bold());
 
     // Tab order, from the Cancel button that has the focus when the dialog opens.
+    // The Temp Files group is one stop, at its selected button.
     whileShown([](OptionsB& shown) {
         EXPECT_EQ(shown.focusWidget(), shown.CancelButton);
         std::vector<QString> order;
@@ -99,11 +101,44 @@ TEST_F(Options, WindowDefinition) {
         EXPECT_EQ(order,
                   (std::vector<QString>{
                       QStringLiteral("CancelButton"), QStringLiteral("FinishedButton"),
-                      QStringLiteral("DeleteTempOption"), QStringLiteral("SaveTempOption"),
-                      QStringLiteral("SelectBrowserButton"), QStringLiteral("BrowserPathText"),
-                      QStringLiteral("ShowSplash"), QStringLiteral("SoundsCheck")}));
+                      QStringLiteral("DeleteTempOption"), QStringLiteral("SelectBrowserButton"),
+                      QStringLiteral("BrowserPathText"), QStringLiteral("ShowSplash"),
+                      QStringLiteral("SoundsCheck"), QStringLiteral("CancelButton")}));
         shown.FinishedButton->click();
     });
+}
+
+TEST_F(Options, TabEntersTheTempFilesGroupAtItsSelectedButtonAndArrowsMoveIt) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "Save Temp Files selected" : "Delete Temp Files selected");
+        options().SaveTempOption->setValue(keep);
+        options().DeleteTempOption->setValue(!keep);
+        whileShown([keep](OptionsB& shown) {
+            // The arrow keys act in the active window.
+            QApplication::setActiveWindow(&shown);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+            platform::OptionButton* selected = keep ? shown.SaveTempOption : shown.DeleteTempOption;
+            shown.FinishedButton->setFocus();
+            QTest::keyClick(shown.FinishedButton, Qt::Key_Tab);
+            EXPECT_EQ(shown.focusWidget(), selected);
+            QTest::keyClick(selected, Qt::Key_Tab);
+            EXPECT_EQ(shown.focusWidget(), shown.SelectBrowserButton);
+            QTest::keyClick(shown.SelectBrowserButton, Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(shown.focusWidget(), selected);
+
+            // An arrow key moves the focus and the selection to the other button.
+            platform::OptionButton* other = keep ? shown.DeleteTempOption : shown.SaveTempOption;
+            QTest::keyClick(selected, keep ? Qt::Key_Up : Qt::Key_Down);
+            EXPECT_EQ(shown.focusWidget(), other);
+            EXPECT_TRUE(other->value());
+            EXPECT_FALSE(selected->value());
+            QTest::keyClick(other, Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(shown.focusWidget(), shown.FinishedButton);
+            QTest::keyClick(shown.FinishedButton, Qt::Key_Tab);
+            EXPECT_EQ(shown.focusWidget(), other);
+            shown.CancelButton->click();
+        });
+    }
 }
 
 TEST_F(Options, ShowingRemembersWhatCancelRestores) {

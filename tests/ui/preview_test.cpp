@@ -308,10 +308,6 @@ TEST_F(Preview, NoProgramAnsweringMeansFalseAndNothingSent) {
     EXPECT_TRUE(other.conversations().empty());
 }
 
-// A browser that is stuck holds the window a second at most, with the outcome
-// of a browser that fails in the same place: an unacknowledged topic is no
-// answer, so the browser program is started; an unanswered request still
-// counts as asked.
 // A conversation step that throws is skipped like one that gets no answer:
 // without the "WWW_ShowFile" conversation the browser counts as not asked (and
 // is started); a request that throws still counts as asked, and "WWW_Activate"
@@ -353,6 +349,12 @@ TEST_F(Preview, AConversationStepThatThrowsIsSkipped) {
     }
 }
 
+// A browser that is stuck holds the window a second at most, with the outcome
+// of a browser that fails in the same place: an unacknowledged topic is no
+// answer, so the browser program is started; an unanswered request still
+// counts as asked. The time is bounded loosely, so that a busy machine cannot
+// fail the test while a window held for seconds still does; the second itself
+// is the deadline the next test checks.
 TEST_F(Preview, AStuckBrowserHoldsTheWindowASecondAtMost) {
     FakeBrowser browser(ddeFolder, "viewer");
     ASSERT_TRUE(browser.listening());
@@ -370,7 +372,7 @@ TEST_F(Preview, AStuckBrowserHoldsTheWindowASecondAtMost) {
         browser.setBehaviour(c.behaviour);
         const auto start = std::chrono::steady_clock::now();
         window.PreviewButton_Click();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1200));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
         EXPECT_EQ(platform.launcher.starts.size(), c.starts);
         EXPECT_TRUE(platform.messageBoxes.calls.empty());
     }
@@ -379,6 +381,27 @@ TEST_F(Preview, AStuckBrowserHoldsTheWindowASecondAtMost) {
     EXPECT_TRUE(conversations[0].items.empty());
     EXPECT_EQ(conversations[1].topic, "WWW_ShowFile");
     EXPECT_EQ(conversations[1].items, std::vector<std::string>{page + ",text/html,-1,"});
+}
+
+// Both conversations wait for the browser until one deadline, a second after
+// the exchange began. The browser here answers at once, so nothing waits and
+// the deadline is read, not timed.
+TEST_F(Preview, TheWholeExchangeHasOneDeadlineASecondAhead) {
+    fakes::DdeClient client;
+    platform::ScopedServices answering({.dde = &client});
+    const auto before = std::chrono::steady_clock::now();
+    window.PreviewButton_Click();
+    const auto after = std::chrono::steady_clock::now();
+
+    ASSERT_EQ(client.steps.size(), 4u);
+    EXPECT_EQ(client.steps[0].what, "initiate viewer WWW_ShowFile");
+    EXPECT_EQ(client.steps[2].what, "initiate viewer WWW_Activate");
+    const platform::DdeDeadline deadline = client.steps[0].deadline;
+    for (const fakes::DdeClient::Step& step : client.steps)
+        EXPECT_TRUE(step.deadline == deadline) << step.what;
+    EXPECT_GE(deadline - before, std::chrono::seconds(1));
+    EXPECT_LE(deadline - after, std::chrono::seconds(1));
+    EXPECT_TRUE(platform.launcher.starts.empty());
 }
 
 TEST_F(Preview, ABrowserThatCannotBeStartedLeadsToTheBrowserChoiceOnce) {

@@ -73,6 +73,31 @@ TEST_F(Quitting, YesWritesEveryKeyInOrderAndEmptiesThePreviewFolder) {
     EXPECT_TRUE(QFileInfo(QString::fromStdString(temp)).isDir());
 }
 
+// A settings file that choosing a browser made first keeps that section first:
+// quitting writes each key in place, and adds the sections not yet there at
+// the end, in its own order.
+TEST_F(Quitting, ABrowserChosenBeforeTheFirstQuitKeepsItsSectionFirst) {
+    Main(dir);
+    platform.dialogs.choose("/opt/browsers/surf");
+    main().SetBrowserPath();
+    ASSERT_EQ(iniBytes(), "[TheBrowserPath]\r\nBrowserPath=/opt/browsers/surf\r\n");
+
+    main().QuitButton_Click();
+    EXPECT_EQ(iniBytes(), "[TheBrowserPath]\r\n"
+                          "BrowserPath=/opt/browsers/surf\r\n"
+                          "[Sounds]\r\n"
+                          "TurnOff=0\r\n"
+                          "[OldFile]\r\n"
+                          "File1=\r\n"
+                          "File2=\r\n"
+                          "File3=\r\n"
+                          "File4=\r\n"
+                          "[Save]\r\n"
+                          "SaveTemp=False\r\n"
+                          "[ShowSplash]\r\n"
+                          "ShowSplash=0\r\n");
+}
+
 // A settings file as the program writes it comes back byte for byte through
 // start-up and quitting, a greyed sounds box included.
 TEST_F(Quitting, SettingsRoundTrip) {

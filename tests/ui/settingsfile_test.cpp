@@ -157,6 +157,17 @@ TEST_F(ProfileFile, ReadOnlyFileStaysUntouched) {
     EXPECT_FALSE(fs::exists(dir / "new.ini"));
 }
 
+TEST_F(ProfileFile, TheSuperuserRewritesAReadOnlyFileAndItStaysReadOnly) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may write a read-only file";
+    writeBytes(ini, "[Sounds]\r\nTurnOff=0\r\n", 0444);
+    shell::WriteIniString(ini, "Sounds", "TurnOff", "1");
+    EXPECT_EQ(readBytes(ini), "[Sounds]\r\nTurnOff=1\r\n");
+    EXPECT_EQ(fs::status(ini).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(entries(), std::vector<std::string>{"Korvus.ini"});
+}
+
 TEST_F(ProfileFile, KeepsPermissionsAndSymbolicLink) {
     const std::string real = (dir / "real.ini").string();
     writeBytes(real, "[Sounds]\nTurnOff=0\n");

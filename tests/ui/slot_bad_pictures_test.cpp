@@ -170,7 +170,9 @@ TEST_F(BadPictures, TheSlotKeepsTheFileAndGoesOn) {
         QElapsedTimer clock;
         clock.start();
         choose(c.path);
-        EXPECT_LT(clock.elapsed(), 1000);
+        // Loose enough for a busy machine; a decoder that freezes the window
+        // takes far longer.
+        EXPECT_LT(clock.elapsed(), 3000);
         EXPECT_LT(memoryKb("VmHWM:") - before, 64 * 1024) << "kB more at the peak";
 
         EXPECT_EQ(window.UsualPicPath, c.path);

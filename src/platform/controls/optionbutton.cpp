@@ -1,12 +1,19 @@
 #include "platform/controls/optionbutton.h"
 
+#include <QList>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace platform {
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
     connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            makeSelectedTheTabStop();
+    });
 }
 
 void OptionButton::setValue(bool on) {
@@ -55,6 +62,34 @@ void OptionButton::paintEvent(QPaintEvent* event) {
         focus.initFrom(this);
         focus.rect = fontMetrics().boundingRect(textArea, flags, caption).adjusted(-1, 0, 1, 0);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    // Qt makes the focused button of a group its Tab stop; a button that took
+    // the focus without being selected (a press let go outside it) must not
+    // keep Tab from entering at the selected one.
+    QRadioButton::focusInEvent(event);
+    makeSelectedTheTabStop();
+}
+
+void OptionButton::makeSelectedTheTabStop() {
+    QWidget* frame = parentWidget();
+    if (!frame || !autoExclusive())
+        return;
+    const QList<OptionButton*> group =
+        frame->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+    const auto selected = std::find_if(group.begin(), group.end(), [](const OptionButton* button) {
+        return button->autoExclusive() && button->isChecked();
+    });
+    if (selected == group.end())
+        return; // with none selected, Tab enters where it did before
+    for (OptionButton* button : group) {
+        if (!button->autoExclusive())
+            continue;
+        const int policy = button == *selected ? button->focusPolicy() | Qt::TabFocus
+                                               : button->focusPolicy() & ~Qt::TabFocus;
+        button->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
     }
 }
 

@@ -4,6 +4,10 @@
 // nested in the caller, each time code sets its value to true, even when it was
 // set already. With wordWrap the caption wraps onto further lines within the
 // button's width, beside the indicator, and a click anywhere on it selects it.
+//
+// The keyboard treats a group as one stop: Tab enters it at its selected
+// button (the others take no Tab focus), and the arrow keys move the focus and
+// the selection within it, raising Click as a mouse click does.
 
 #include <QRadioButton>
 
@@ -29,8 +33,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Makes the selected button of this button's group its only Tab stop.
+    void makeSelectedTheTabStop();
+
     bool wordWrap_ = false;
 };
 
