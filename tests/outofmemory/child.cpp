@@ -1,14 +1,16 @@
 // One command of the main window under an address-space limit, in a process of
 // its own, for tests/ui/out_of_memory_test.cpp.
 //
-//   korvu_memory_child open|save|preview <extra bytes> <folder>
+//   korvu_memory_child open|save|preview|type|paste <extra bytes> <folder>
 //
 // Loads the main window on Qt's offscreen platform with the scripted dialogs,
 // puts a text into a box of every format but Standard, and for save and
 // preview a large Standard text (<folder>/size holds its size). Then limits
 // its address space to what it uses now plus <extra bytes>, runs the command
 // (open reads <folder>/page.htm and its field file, save writes it, preview
-// writes the preview page under <folder>/program), lets the events run, and
+// writes the preview page under <folder>/program, type types one letter into
+// the Standard main text, paste pastes <folder>/size bytes of text there from
+// the clipboard; an extra of 0 sets no limit), lets the events run, and
 // prints what came of it:
 //   message <title> <text>   each message shown, in order (CR as "|")
 //   answering 0|1            a timer set after the command still fired
@@ -22,6 +24,9 @@
 #include "support/fakes.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -93,10 +98,17 @@ int main(int argc, char* argv[]) {
     };
     for (const auto& [box, text] : others)
         box->setText(text);
-    if (action != "open") {
-        std::size_t size = 0;
-        std::ifstream(folder + "/size") >> size;
-        window.RadioUsual->setValue(true);
+    window.RadioUsual->setValue(true);
+    std::size_t size = 0;
+    std::ifstream(folder + "/size") >> size;
+    if (action == "type" || action == "paste") {
+        window.usualtxt[1]->setText("Main text");
+        if (action == "paste") {
+            auto* data = new QMimeData;
+            data->setText(QString(static_cast<qsizetype>(size), QChar(u'y')));
+            QGuiApplication::clipboard()->setMimeData(data);
+        }
+    } else if (action != "open") {
         window.usualtxt[1]->setText(largeText(size));
     }
     QApplication::processEvents();
@@ -113,6 +125,11 @@ int main(int argc, char* argv[]) {
         window.SaveButton_Click();
     } else if (action == "preview") {
         window.PreviewButton_Click();
+    } else if (action == "type") {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+        QApplication::sendEvent(window.usualtxt[1], &key);
+    } else if (action == "paste") {
+        window.usualtxt[1]->paste();
     } else {
         return 2;
     }

@@ -46,13 +46,15 @@ struct Outcome {
     std::string output;
 };
 
-Outcome runChild(const std::string& action, double timesText, const std::string& folder) {
+Outcome runChild(const std::string& action, double timesText, const std::string& folder,
+                 std::size_t text = kText) {
     Outcome outcome;
     const std::string out = folder + "/out.txt";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string extra = std::to_string(static_cast<std::size_t>(timesText * kText));
+    const std::string extra =
+        std::to_string(std::max<std::size_t>(1, static_cast<std::size_t>(timesText * text)));
     std::vector<std::string> args = {KORVU_MEMORY_CHILD, action, extra, folder};
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -99,8 +101,10 @@ protected:
             GTEST_SKIP() << "a sanitized program cannot run under an address-space limit";
         ASSERT_TRUE(tmp.isValid());
         fs::create_directories(folder + "/program");
-        std::ofstream(folder + "/size") << kText;
+        setTextSize(kText);
     }
+
+    void setTextSize(std::size_t bytes) { std::ofstream(folder + "/size") << bytes; }
 
     // The files of the folder that hold the page's name: a page or a field
     // file, whole, or none, and no temporary file left beside them.
@@ -191,6 +195,29 @@ TEST_F(OutOfMemory, SaveAndPreviewWriteTheWholePageWithJustEnough) {
     }
     EXPECT_EQ(pageFiles(), (std::vector<std::string>{"page.htm", "page.htm.fld"}));
     EXPECT_GT(fs::file_size(folder + "/page.htm.fld"), kText / 1000 * 1000);
+}
+
+// Typing and pasting into a box: an edit whose memory is not there is not
+// made, and the user is told.
+TEST_F(OutOfMemory, TypingAndPastingSayItWhereTheMemoryIsShort) {
+    constexpr std::size_t kPasted = std::size_t{100} << 20;
+    setTextSize(kPasted);
+    struct Case {
+        const char* action;
+        double timesPasted; // the limit, in bytes pasted beyond what the program holds
+        std::size_t standard;
+    };
+    for (const Case& c : {Case{"type", 0, 9}, Case{"type", 1, 10}, Case{"paste", 0, 9},
+                          Case{"paste", 1, 9}, Case{"paste", 40, 9 + kPasted}}) {
+        SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.timesPasted));
+        const Outcome o = runChild(c.action, c.timesPasted, folder, kPasted);
+        ASSERT_TRUE(o.exited) << o.output;
+        EXPECT_EQ(o.messages, c.standard == 9 ? std::vector<std::string>{kOutOfMemory}
+                                              : std::vector<std::string>{});
+        EXPECT_TRUE(o.answering);
+        EXPECT_TRUE(o.intact);
+        EXPECT_EQ(o.standard, c.standard);
+    }
 }
 
 } // namespace
