@@ -86,9 +86,7 @@ std::size_t TextBox::roomToRead() const {
 }
 
 std::size_t TextBox::roomToShow(std::string_view text) {
-    std::size_t lines = 1;
-    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
-        ++lines;
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     return platform::addRoom(platform::multiplyRoom(text.size(), kShownPerByte),
                              platform::multiplyRoom(lines, kShownPerLine));
 }
