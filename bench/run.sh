@@ -5,10 +5,10 @@
 #   RUNS=3 STARTUP_RUNS=10 CREDITS_RUNS=1 bench/run.sh
 #
 #  1. Save and Open of large pages (bench/pages/pages.cpp, offscreen): Standard
-#     pages of 1, 2, 10 and 20 MB of main text, Columns of 100,000 and 200,000
-#     lines per column, Bulleted with five paragraphs of 2 and 4 MB. Goals:
-#     generate + save <= 5 x cp of the same bytes; twice the input takes at most
-#     2.3 x the time (save and open).
+#     pages of 1, 2, 10, 20, 40 and 80 MB of main text, Columns of 100,000 to
+#     800,000 lines per column, Bulleted with five paragraphs of 2 to 16 MB.
+#     Goals: generate + save <= 5 x cp of the same bytes, and open too; twice
+#     the input takes at most 2.3 x the time (save and open).
 #  2. Start-up time and idle memory against an empty Qt window (bench/startup.sh).
 #     Goal: both <= 1.3 x.
 #  3. The credits animation's time per step (bench/credits.sh).
@@ -39,16 +39,21 @@ awk '
         name[++n] = $2; bytes[$2] = $3; save[$2] = $5; cp[$2] = $7; open[$2] = $9
     }
     END {
-        printf "%-22s %12s %10s %8s %10s %16s\n", "case", "input bytes", "save", "cp", "open", "save / cp"
+        printf "%-22s %12s %10s %8s %10s %16s %16s\n", "case", "input bytes", "save", "cp", "open",
+               "save / cp", "open / cp"
         for (i = 1; i <= n; i++) {
-            c = name[i]
-            printf "%-22s %12d %10.1f %8.1f %10.1f %8.2f (<= 5)%s\n", c, bytes[c], save[c], cp[c],
-                   open[c], save[c] / cp[c], (save[c] / cp[c] <= 5 ? "" : "  over")
+            c = name[i]; rs = save[c] / cp[c]; ro = open[c] / cp[c]
+            printf "%-22s %12d %10.1f %8.1f %10.1f %8.2f (<= 5)%-5s %8.2f (<= 5)%s\n", c, bytes[c],
+                   save[c], cp[c], open[c], rs, (rs <= 5 ? "" : " over"), ro, (ro <= 5 ? "" : " over")
         }
         print ""
         print "twice the input: time ratio (goal <= 2.3)"
-        split("standard-1MB standard-2MB standard-10MB standard-20MB columns-100k-lines columns-200k-lines bulleted-5x2MB bulleted-5x4MB", p, " ")
-        for (i = 1; i <= 8; i += 2) {
+        n = split("standard-1MB standard-2MB standard-10MB standard-20MB standard-20MB standard-40MB " \
+                  "standard-40MB standard-80MB columns-100k-lines columns-200k-lines " \
+                  "columns-200k-lines columns-400k-lines columns-400k-lines columns-800k-lines " \
+                  "bulleted-5x2MB bulleted-5x4MB bulleted-5x4MB bulleted-5x8MB " \
+                  "bulleted-5x8MB bulleted-5x16MB", p, " ")
+        for (i = 1; i <= n; i += 2) {
             a = p[i]; b = p[i + 1]
             if (!(a in save) || !(b in save)) continue
             rs = save[b] / save[a]; ro = open[b] / open[a]

@@ -1,11 +1,10 @@
+#include "platform/application.h"
 #include "platform/controls/fonts.h"
 #include "shell/forms.h"
 #include "shell/startup.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     // Every window, the help window and the message boxes included, in the program's fonts.
     platform::useFontStandIns();
     // The program ends only through its quit handlers.

@@ -118,8 +118,10 @@ int main(int argc, char* argv[]) {
                     }};
     };
     const std::vector<Case> cases = {
-        standard(1000000), standard(2000000), standard(10000000), standard(20000000),
-        columns(100000),   columns(200000),   bulleted(2000000),  bulleted(4000000),
+        standard(1000000),  standard(2000000),  standard(10000000), standard(20000000),
+        standard(40000000), standard(80000000), columns(100000),    columns(200000),
+        columns(400000),    columns(800000),    bulleted(2000000),  bulleted(4000000),
+        bulleted(8000000),  bulleted(16000000),
     };
 
     // CASES=<text> measures only the cases whose name holds the text.

@@ -69,6 +69,8 @@ void emptyForOpen(const documents::FormatParts& parts) {
     }
 }
 
+constexpr const char* outOfMemory = "Out of memory";
+
 // The third line of the read failure message for a field file that could not
 // be read.
 std::string readFailureDescription(const platform::FileResult& read) {
@@ -78,7 +80,7 @@ std::string readFailureDescription(const platform::FileResult& read) {
     case EINVAL: // a device, a pipe or a socket
         return "Bad file mode";
     case ENOMEM:
-        return "Out of memory";
+        return outOfMemory;
     default:
         return read.error;
     }
@@ -172,17 +174,36 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     // Only a regular file is read: a device or a pipe could block or never end.
     // Any size that Save can write is read; only a file that does not fit into
     // memory is refused.
-    const platform::FileRead file = platform::readFile(path);
+    platform::FileRead file = platform::readFile(path);
     if (!file) {
         showReadFailure(readFailureDescription(file));
         return;
     }
 
+    // The boxes' texts are made in room of their own, which must leave the
+    // program memory to go on (platform::reserveLarge); then the boxes must be
+    // able to show them, once the file's bytes are gone. What cannot be had
+    // stops the read before anything is applied.
     std::vector<std::string> current;
     for (const platform::TextBox* box : parts.boxes)
         current.push_back(box->Text());
-    documents::FieldReadResult read = documents::parseFieldFile(
-        format, file.bytes, current, documents::kLinkTypeItems, platform::reserveLarge);
+    documents::FieldReadResult read;
+    try {
+        read = documents::parseFieldFile(format, file.bytes, current, documents::kLinkTypeItems,
+                                         platform::reserveLarge);
+    } catch (const std::bad_alloc&) {
+        showReadFailure(outOfMemory);
+        return;
+    }
+    file.bytes = std::string();
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < read.boxesReached; ++i)
+        if (read.boxes[i] != current[i])
+            room = platform::addRoom(room, platform::TextBox::roomToShow(read.boxes[i]));
+    if (!platform::haveRoom(room)) {
+        showReadFailure(outOfMemory);
+        return;
+    }
 
     for (std::size_t i = 0; i < read.boxesReached; ++i)
         if (read.boxes[i] != current[i])

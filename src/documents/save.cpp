@@ -7,9 +7,10 @@
 // dialog and the sound.
 //
 // A page or field file that cannot be written is not passed over: the user is
-// told which file was not saved and why. When the page itself fails, nothing
-// claims it was saved: the recent files, the format's file name and the field
-// file stay as they were.
+// told which file was not saved and why. A page whose memory is not there is
+// not saved at all: the user is told so, and no file is touched. When the page itself fails,
+// nothing claims it was saved: the recent files, the format's file name and the field file stay as
+// they were.
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 
@@ -19,8 +20,11 @@
 #include "documents/pagefiles.h"
 #include "platform/controls/combobox.h"
 #include "platform/controls/textbox.h"
+#include "platform/largememory.h"
 #include "platform/messageboxes.h"
 #include "platform/waitcursor.h"
+
+#include <new>
 
 #include <utility>
 #include <vector>
@@ -62,8 +66,8 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     const std::optional<FieldFormat> format = documents::currentFormat(*this);
 
     StoreTextBox.Empty();
-    if (format)
-        (this->*documents::formatParts(*this, *format).compile)();
+    if (format && !generatePage(*format))
+        return PageSaveResult::NoMemory;
 
     if (askForName) {
         CommonDialog1.prepareFileDialog(0x406, "Save Your Work.", documents::kHtmlFilter);
@@ -72,10 +76,19 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         SaveFileName = CommonDialog1.FileName;
     }
 
+    // The field file is written through the same buffer once the page is:
+    // its room is made first, so that a page is never written without it.
+    std::vector<documents::FieldValue> values;
+    if (format) {
+        values = fieldValues(*format);
+        if (!makeFieldFileRoom(*format, values))
+            return PageSaveResult::NoMemory;
+    }
+
     // The page is written before it is named anywhere as saved.
-    std::string why;
-    if (!StoreTextBox.SaveFile(SaveFileName, &why)) {
-        showNotSaved(SaveFileName, why);
+    const platform::FileResult written = StoreTextBox.SaveFile(SaveFileName);
+    if (!written) {
+        showNotSaved(SaveFileName, written.error);
         return PageSaveResult::PageNotWritten;
     }
 
@@ -88,20 +101,37 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     const documents::FormatParts& parts = documents::formatParts(*this, *format);
     *parts.fileName = SaveFileName;
     showFileName(parts);
-    saveFields(*format);
+    saveFields(*format, values);
 
     // Every file the page names by bare name goes next to it.
     documents::copyPageFiles(parts, TheDirectory(SaveFileName));
     return PageSaveResult::Saved;
 }
 
-// Writes the field file of `format` to SaveFileName + ".fld" through the page
-// buffer, which must be empty and keeps the field file's text. The format's
-// boxes end with CR LF while it is written; the multi-line ones keep it, the
-// single-line ones lose it again.
-void frmMain::saveFields(FieldFormat format) {
+bool frmMain::generatePage(FieldFormat format) {
     const documents::FormatParts& parts = documents::formatParts(*this, format);
+    // The generator reads the boxes' texts, which an edited box makes anew
+    // from what it shows; the page's own room is made by the generator.
+    std::size_t room = 0;
+    for (const platform::TextBox* box : parts.boxes)
+        room = platform::addRoom(room, box->roomToRead());
+    if (!platform::haveRoom(room)) {
+        platform::showOutOfMemory();
+        return false;
+    }
+    try {
+        (this->*parts.compile)();
+    } catch (const std::bad_alloc&) {
+        StoreTextBox.Empty();
+        platform::showOutOfMemory();
+        return false;
+    }
+    return true;
+}
 
+// The value lines of the format's field file, from its members and lists.
+std::vector<documents::FieldValue> frmMain::fieldValues(FieldFormat format) {
+    const documents::FormatParts& parts = documents::formatParts(*this, format);
     std::vector<documents::FieldValue> values;
     for (const documents::ValueBinding& value : parts.values) {
         if (value.number)
@@ -111,21 +141,50 @@ void frmMain::saveFields(FieldFormat format) {
         else
             values.emplace_back(*value.text);
     }
+    return values;
+}
 
+bool frmMain::makeFieldFileRoom(FieldFormat format,
+                                const std::vector<documents::FieldValue>& values) {
+    const documents::FormatParts& parts = documents::formatParts(*this, format);
+    std::vector<std::size_t> boxSizes;
+    for (const platform::TextBox* box : parts.boxes)
+        boxSizes.push_back(box->Text().size());
+    try {
+        page::PageBuffer::Reserve(StoreTextBox.Buffer(),
+                                  documents::fieldFileSize(format, boxSizes, values));
+    } catch (const std::bad_alloc&) {
+        platform::showOutOfMemory();
+        return false;
+    }
+    return true;
+}
+
+// Writes the field file of `format` with these value lines to SaveFileName +
+// ".fld" through the page buffer, which must be empty and keeps the field
+// file's text. The format's boxes end with CR LF while it is written; the
+// multi-line ones keep it, the single-line ones lose it again.
+void frmMain::saveFields(FieldFormat format, const std::vector<documents::FieldValue>& values) {
+    const documents::FormatParts& parts = documents::formatParts(*this, format);
     const std::string path = documents::fieldFilePath(SaveFileName);
-    std::string why;
-    bool written = false;
-    {
+    platform::FileResult written;
+    try {
         // The texts are lent by their boxes rather than copied (they may be
         // very large); the boxes get them back, changed or not, when the
         // loan ends, before anything else can reach them.
         std::vector<std::string> boxes(parts.boxes.size());
         const platform::TextBox::Loan loan(parts.boxes, boxes);
-        documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values);
-        written = StoreTextBox.SaveFile(path, &why);
+        documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values,
+                                   &page::PageBuffer::Reserve);
+        written = StoreTextBox.SaveFile(path);
         documents::cutSingleLineBoxes(format, boxes);
+    } catch (const std::bad_alloc&) {
+        // Its room was made before the page was written; should a box's own
+        // CR LF find none, the field file stays as it was.
+        platform::showOutOfMemory();
+        return;
     }
 
     if (!written)
-        showNotSaved(path, why, "Without it the page cannot be opened again for editing.");
+        showNotSaved(path, written.error, "Without it the page cannot be opened again for editing.");
 }

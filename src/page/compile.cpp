@@ -30,7 +30,7 @@ void frmMain::CompileUsualText() {
         .soundName = UsualSoundName,
     };
     const TextBox::Loan mainText(usualtxt[1], p.mainText);
-    page::compileUsual(p, StoreTextBox.Buffer());
+    page::compileUsual(p, StoreTextBox.Buffer(), &page::PageBuffer::Reserve);
 }
 
 void frmMain::CompileColumnsText() {
@@ -49,7 +49,7 @@ void frmMain::CompileColumnsText() {
     };
     const TextBox::Loan left(coltxt[1], p.leftColumn);
     const TextBox::Loan right(coltxt[2], p.rightColumn);
-    page::compileColumns(p, StoreTextBox.Buffer());
+    page::compileColumns(p, StoreTextBox.Buffer(), &page::PageBuffer::Reserve);
 }
 
 void frmMain::CompileBulletedText() {
@@ -67,7 +67,7 @@ void frmMain::CompileBulletedText() {
     };
     const std::span<TextBox* const> boxes = std::span(BulletedTxt).subspan(1, p.paragraphs.size());
     const TextBox::Loan paragraphs(boxes, p.paragraphs);
-    page::compileBulleted(p, StoreTextBox.Buffer());
+    page::compileBulleted(p, StoreTextBox.Buffer(), &page::PageBuffer::Reserve);
 }
 
 void frmMain::CompileMultiText() {
@@ -87,5 +87,5 @@ void frmMain::CompileMultiText() {
         .soundName = MultiSoundName,
     };
     const TextBox::Loan mainText(Multitxt[1], p.mainText);
-    page::compileMulti(p, StoreTextBox.Buffer());
+    page::compileMulti(p, StoreTextBox.Buffer(), &page::PageBuffer::Reserve);
 }

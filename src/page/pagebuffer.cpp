@@ -1,33 +1,29 @@
 #include "page/pagebuffer.h"
 
-#include "platform/files.h"
 #include "platform/largememory.h"
 
-#include <new>
+#include <algorithm>
+#include <cerrno>
 
 namespace page {
 
-std::string& PageBuffer::Buffer() {
-    if (text_.capacity() < kRoom) {
-        try {
-            platform::reserveLarge(text_, kRoom);
-        } catch (const std::bad_alloc&) {
-            // Without the room the text grows as it is written.
-        }
-    }
-    return text_;
+void PageBuffer::Reserve(std::string& text, std::size_t size) {
+    if (size <= text.capacity())
+        return;
+    // A page a little larger than the last one must not move the whole text
+    // to fresh memory at every save.
+    platform::reserveLarge(text,
+                           std::max(size, platform::addRoom(text.capacity(), text.capacity() / 2)));
 }
 
-bool PageBuffer::SaveFile(const std::string& path, std::string* error) const {
+platform::FileResult PageBuffer::SaveFile(const std::string& path) const {
     if (path.empty()) {
-        if (error)
-            *error = "No file name was given.";
-        return false;
+        platform::FileResult unnamed;
+        unnamed.code = ENOENT;
+        unnamed.error = "No file name was given.";
+        return unnamed;
     }
-    const platform::FileResult written = platform::writeFileAtomically(path, text_);
-    if (!written && error)
-        *error = written.error;
-    return written.ok;
+    return platform::writeFileAtomically(path, text_);
 }
 
 } // namespace page

@@ -2,6 +2,8 @@
 // The page buffer: a generator or a field-file writer appends a whole file to it
 // piece by piece, and the caller saves it as plain text, byte for byte.
 
+#include "platform/files.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,19 +17,21 @@ public:
     const std::string& Text() const { return text_; }
     // The text itself, for a generator or a writer that appends a large file
     // in place: building it elsewhere and appending it would copy every byte
-    // once more. The buffer has room for kRoom bytes in huge pages
-    // (platform/largememory.h), made when it is first used and kept while the
-    // buffer lives (emptying it keeps the room), so that a large page is not
-    // written into memory that grows step by step and is backed page by page
-    // anew for every save. A larger page makes more room as a string does.
-    std::string& Buffer();
+    // once more. Such a writer makes its room through Reserve.
+    std::string& Buffer() { return text_; }
+
+    // Makes room in the buffer's text for `size` bytes, for a generator or a
+    // field-file writer (page::ReserveText). The room is kept while the buffer
+    // lives (emptying it keeps the room), so that the next save writes into
+    // memory that is already backed; it grows to at least half again its size
+    // when it grows at all, and lies in huge pages (platform/largememory.h).
+    // Throws std::bad_alloc, changing nothing, when a large room and the spare
+    // memory beside it (platform::haveRoom) cannot be had.
+    static void Reserve(std::string& text, std::size_t size);
 
     // Creates or replaces the file with exactly the buffer's bytes, atomically:
-    // a failure leaves any former file as it was. False when it cannot be written;
-    // `error` (when given) then tells why.
-    bool SaveFile(const std::string& path, std::string* error = nullptr) const;
-
-    static constexpr std::size_t kRoom = std::size_t{64} << 20;
+    // a failure leaves any former file as it was, and says why.
+    platform::FileResult SaveFile(const std::string& path) const;
 
 private:
     std::string text_;

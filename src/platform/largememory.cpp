@@ -1,6 +1,7 @@
 #include "platform/largememory.h"
 
 #include <cstdint>
+#include <new>
 
 #include <sys/mman.h>
 
@@ -37,9 +38,27 @@ void reserveLarge(std::string& text, std::size_t size) {
         text.reserve(size);
         return;
     }
-    const std::size_t pages = (size + kBlockOverhead + kHugePage - 1) / kHugePage;
-    text.reserve(pages * kHugePage - kBlockOverhead);
+    const std::size_t pages = addRoom(size, kBlockOverhead + kHugePage - 1) / kHugePage;
+    const std::size_t room = pages * kHugePage - kBlockOverhead;
+    // The old room goes back only once the text has moved to the new one.
+    if (!haveRoom(room))
+        throw std::bad_alloc();
+    text.reserve(room);
     adviseHugePages(text.data(), text.capacity() + 1);
+}
+
+bool haveRoom(std::size_t bytes) {
+    const std::size_t size = addRoom(bytes, kSpareRoom);
+    if (size == static_cast<std::size_t>(-1))
+        return false;
+    // A private writable mapping counts against the address-space limit and
+    // the system's commit accounting, as the heap's own blocks do; untouched,
+    // it costs no memory, and it is unmapped at once.
+    void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    ::munmap(room, size);
+    return true;
 }
 
 } // namespace platform

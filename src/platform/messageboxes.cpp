@@ -36,6 +36,10 @@ int showMessage(const std::string& text, int style, const std::string& title) {
     return services().messageBoxes->show(text, style, title);
 }
 
+void showOutOfMemory() {
+    showMessage("Out of memory.", MbOkOnly, "Error");
+}
+
 int QtMessageBoxes::show(const std::string& text, int style, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromUtf8(title));

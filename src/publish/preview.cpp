@@ -25,19 +25,19 @@ void frmMain::PreviewButton_Click() {
     const std::string D = shell::AppDirectory() + "temp" + "/";
 
     if (const std::optional<documents::FieldFormat> format = documents::currentFormat(*this)) {
-        const documents::FormatParts& parts = documents::formatParts(*this, *format);
-        (this->*parts.compile)();
-        documents::copyPageFiles(parts, D);
+        if (!generatePage(*format))
+            return;
+        documents::copyPageFiles(documents::formatParts(*this, *format), D);
     }
 
     // A page that cannot be written must not be shown: the browser would show
     // whatever earlier preview the folder still holds as if it were this one.
     const std::string page = D + "temp.htm";
-    const platform::FileResult written = platform::writeFileAtomically(page, StoreTextBox.Text());
+    const platform::FileResult written = StoreTextBox.SaveFile(page);
     if (!written) {
-        platform::showMessage("The preview could not be written to " + page + ".\r\n" + written.error,
-                              platform::MbOkOnly + platform::MbExclamation,
-                              "The preview could not be written.");
+        platform::showMessage(
+            "The preview could not be written to " + page + ".\r\n" + written.error,
+            platform::MbOkOnly + platform::MbExclamation, "The preview could not be written.");
         return;
     }
     PreviewFile(page);

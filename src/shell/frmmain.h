@@ -20,6 +20,7 @@
 //   src/shell/quit.cpp         Quit, Form_Unload
 //   src/extras/face.cpp        the face and the banner
 
+#include "documents/core/fieldfile.h"
 #include "page/pagebuffer.h"
 #include "platform/commondialog.h"
 #include "platform/imaging.h"
@@ -31,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class frmMain;
@@ -56,7 +58,6 @@ class Ombrix;
 // The Bundle dialog (src/publish/bundle.h).
 class Bundle;
 namespace documents {
-enum class FieldFormat;
 struct FormatParts;
 class FormatTable;
 } // namespace documents
@@ -285,7 +286,8 @@ public:
 
     // ---- Field files ----
     // Writes the field file of `format` beside SaveFileName through the page buffer.
-    void saveFields(documents::FieldFormat format);
+    void saveFields(documents::FieldFormat format,
+                    const std::vector<documents::FieldValue>& values);
     // Fills `format` from the field file of the page `openfilename`.
     void openFields(documents::FieldFormat format, const std::string& openfilename);
 
@@ -351,6 +353,9 @@ public:
         Cancelled,
         // The page could not be written: the user was told, and nothing else changed.
         PageNotWritten,
+        // The memory for the page or its field file was not there: the user
+        // was told, and nothing was written.
+        NoMemory,
     };
     // Saves the current format's page and everything that goes with it, without
     // any sound: empties StoreTextBox and runs the current format's generator;
@@ -363,6 +368,15 @@ public:
     // (a failure is shown; the rest still runs) and copies the page's pictures,
     // sounds and style image next to it. The buffer ends holding the field file.
     PageSaveResult saveCurrentPage(bool askForName);
+    // Empties nothing: runs the format's generator into StoreTextBox once the
+    // memory its boxes need is there. False, with the out-of-memory message
+    // shown and the buffer emptied, when it is not.
+    bool generatePage(documents::FieldFormat format);
+    // The value lines of the format's field file, and the room for the whole
+    // field file in StoreTextBox (false, with the message shown, without it).
+    std::vector<documents::FieldValue> fieldValues(documents::FieldFormat format);
+    bool makeFieldFileRoom(documents::FieldFormat format,
+                           const std::vector<documents::FieldValue>& values);
 
     // ---- Bundle (src/publish/bundle.cpp) ----
     // The Bundle dialog, created hidden on first use (a child of this window)

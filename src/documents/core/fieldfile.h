@@ -37,6 +37,8 @@
 //   7. else run the text-colour operation with the text colour, set the
 //      editor's back colour, select the style button, then load the pictures.
 
+#include "page/core/reserve.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -47,6 +49,10 @@
 #include <vector>
 
 namespace documents {
+
+// Makes room in a box's text before its field is read into it, and in the
+// buffer before a field file is written into it.
+using page::ReserveText;
 
 // ---------------------------------------------------------------- layouts
 
@@ -107,13 +113,19 @@ std::string fieldFilePath(std::string_view pagePath);
 // numbers, which take the colour value.
 using FieldValue = std::variant<std::string, std::int32_t>;
 
-// Appends the field file of `format` to `buffer`. `boxes` are the texts of the
+// Appends the field file of `format` to `buffer`, making room for all of it
+// first through `reserve` (nothing has changed when that throws). `boxes` are the texts of the
 // format's text boxes in index order; a box whose text does not end with CR LF
 // gets CR LF appended, and keeps it. `values` are the value lines in layout
 // order. Returns false, appending nothing and changing no box, when the number
 // of boxes or values, or the kind of a value, does not fit the layout.
 bool appendFieldFile(std::string& buffer, FieldFormat format, std::span<std::string> boxes,
-                     std::span<const FieldValue> values);
+                     std::span<const FieldValue> values, ReserveText reserve = nullptr);
+
+// The most bytes that appendFieldFile appends for boxes of these sizes and
+// these values.
+std::size_t fieldFileSize(FieldFormat format, std::span<const std::size_t> boxSizes,
+                          std::span<const FieldValue> values);
 
 // After saving: takes the last two characters off every single-line box of the
 // format (the CR LF that appendFieldFile put on). A box with fewer than two
@@ -194,11 +206,6 @@ struct FieldReadResult {
     // colours to the editor, the style and the pictures.
     std::optional<ReadFailure> failure;
 };
-
-// Makes room in a box's text for `size` bytes before its field is read into it
-// (std::string::reserve when none is given); the window code passes one that
-// puts large texts into memory of its choosing.
-using ReserveText = void (*)(std::string& text, std::size_t size);
 
 // Parses a field file of `format`. `currentBoxes` are the texts the format's
 // boxes hold now, in index order (missing ones count as empty, extra ones are

@@ -2,6 +2,8 @@
 #include "documents/core/fieldfile.h"
 #include "documents/core/text_chars.h"
 
+#include <vector>
+
 namespace documents {
 namespace {
 
@@ -31,23 +33,43 @@ std::string colourNumberText(std::int32_t value) {
     return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
 }
 
+std::size_t fieldFileSize(FieldFormat format, std::span<const std::size_t> boxSizes,
+                          std::span<const FieldValue> values) {
+    constexpr std::size_t kLongestNumber = 11; // "-2147483648"
+    std::size_t size =
+        fieldLayout(format).keyword.size() + kSeparator.size() + 2 * kLineBreak.size();
+    // Each box may get a CR LF of its own before its separator line.
+    for (const std::size_t box : boxSizes)
+        size += box + kSeparator.size() + 2 * kLineBreak.size();
+    for (const FieldValue& value : values) {
+        const auto* text = std::get_if<std::string>(&value);
+        size += (text ? text->size() : kLongestNumber) + kLineBreak.size();
+    }
+    return size;
+}
+
 bool appendFieldFile(std::string& buffer, FieldFormat format, std::span<std::string> boxes,
-                     std::span<const FieldValue> values) {
+                     std::span<const FieldValue> values, ReserveText reserve) {
     const FieldLayout& layout = fieldLayout(format);
     if (!fitsLayout(layout, boxes, values))
         return false;
 
     // The whole file at once: a large file would otherwise be moved to a
     // larger buffer again and again as it grows.
-    constexpr std::size_t kLongestNumber = 11; // "-2147483648"
-    std::size_t size = layout.keyword.size() + kSeparator.size() + 2 * kLineBreak.size();
+    std::vector<std::size_t> boxSizes;
+    boxSizes.reserve(boxes.size());
     for (const std::string& box : boxes)
-        size += box.size() + kSeparator.size() + 2 * kLineBreak.size();
-    for (const FieldValue& value : values) {
-        const auto* text = std::get_if<std::string>(&value);
-        size += (text ? text->size() : kLongestNumber) + kLineBreak.size();
-    }
-    buffer.reserve(buffer.size() + size);
+        boxSizes.push_back(box.size());
+    const std::size_t size = fieldFileSize(format, boxSizes, values);
+    // A box that gets its CR LF here may have to move to a larger room: that
+    // is made first as well.
+    for (std::string& box : boxes)
+        if (!endsWithLineBreak(box))
+            box.reserve(box.size() + kLineBreak.size());
+    if (reserve)
+        reserve(buffer, buffer.size() + size);
+    else
+        buffer.reserve(buffer.size() + size);
 
     buffer += layout.keyword;
     buffer += kLineBreak;

@@ -29,6 +29,66 @@ std::size_t totalSize(std::initializer_list<std::string_view> texts) {
 // lines, picture blocks) besides the texts themselves.
 constexpr std::size_t kFixedMarkup = 1024;
 
+// Calls atEnd(i) for the index just past each CR LF of `text` (a line's end,
+// as the lines of a completed text are cut).
+template <typename AtEnd> void forEachLineEnd(std::string_view text, AtEnd&& atEnd) {
+    for (std::size_t i = text.find('\n', 1); i != std::string_view::npos;
+         i = text.find('\n', i + 1))
+        if (text[i - 1] == '\r')
+            atEnd(i + 1);
+}
+
+// The lines of a completed text one by one, each with its CR LF, as cutLines
+// gives them, without making a list of them.
+class LineCutter {
+public:
+    explicit LineCutter(std::string_view text) : text_(text) {}
+    // The next line; empty once every line was given.
+    std::string_view next() {
+        for (std::size_t i = text_.find('\n', std::max<std::size_t>(start_, 1));
+             i != std::string_view::npos; i = text_.find('\n', i + 1)) {
+            if (text_[i - 1] == '\r') {
+                const std::string_view line = text_.substr(start_, i + 1 - start_);
+                start_ = i + 1;
+                return line;
+            }
+        }
+        start_ = text_.size();
+        return {};
+    }
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+};
+
+// The size and the number of lines of `text` once completeLines has run.
+struct Completed {
+    std::size_t size = 0;
+    std::size_t lines = 0;
+};
+
+Completed completed(std::string_view text) {
+    Completed result{text.size(), 0};
+    forEachLineEnd(text, [&result](std::size_t) { ++result.lines; });
+    if (!endsWithCrLf(text)) {
+        result.size += kCrLf.size();
+        ++result.lines;
+    }
+    return result;
+}
+
+void reserveRoom(std::string& buffer, std::size_t size, ReserveText reserve) {
+    if (reserve)
+        reserve(buffer, buffer.size() + size);
+    else
+        buffer.reserve(buffer.size() + size);
+}
+
+constexpr std::string_view kListOpen = "<UL><LI ALIGN=\"LEFT\">";
+constexpr std::string_view kListClose = "</LI></UL>";
+constexpr std::string_view kLineEnd = "<BR>";
+
 } // namespace
 
 // ---- Shared pieces ------------------------------------------------------------
@@ -84,18 +144,12 @@ std::vector<std::string_view> cutLines(std::string_view text) {
     // line being collected, since the previous line ends with an LF. The
     // lines are counted first, so that the list of a long text is made once
     // instead of being moved to a larger one again and again.
-    const auto forEachLineEnd = [text](auto&& atEnd) {
-        for (std::size_t i = text.find('\n', 1); i != std::string_view::npos;
-             i = text.find('\n', i + 1))
-            if (text[i - 1] == '\r')
-                atEnd(i + 1);
-    };
     std::size_t count = 0;
-    forEachLineEnd([&count](std::size_t) { ++count; });
+    forEachLineEnd(text, [&count](std::size_t) { ++count; });
     std::vector<std::string_view> lines;
     lines.reserve(count);
     std::size_t start = 0;
-    forEachLineEnd([&](std::size_t end) {
+    forEachLineEnd(text, [&](std::size_t end) {
         lines.push_back(text.substr(start, end - start));
         start = end;
     });
@@ -137,11 +191,12 @@ void appendParagraph(std::string& buffer, std::string& paragraph) {
     completeLines(paragraph);
     const bool listed = paragraph.size() > 2;
     if (listed)
-        buffer.append("<UL><LI ALIGN=\"LEFT\">");
-    for (std::string_view line : cutLines(paragraph))
-        append(buffer, {line, "<BR>"});
+        buffer.append(kListOpen);
+    LineCutter lines(paragraph);
+    for (std::string_view line = lines.next(); !line.empty(); line = lines.next())
+        append(buffer, {line, kLineEnd});
     if (listed)
-        buffer.append("</LI></UL>");
+        buffer.append(kListClose);
 }
 
 void appendLinkedPictureCell(std::string& buffer, const LinkedPicture& picture) {
@@ -161,63 +216,74 @@ void appendLinkedPictureCell(std::string& buffer, const LinkedPicture& picture) 
 
 // ---- The four generators -----------------------------------------------------
 
-void compileUsual(StandardPage& page, std::string& buffer) {
-    completeLines(page.mainText);
-    const std::vector<std::string_view> lines = cutLines(page.mainText);
+// Each generator makes room for its whole page first, then completes the
+// boxes' lines and writes the page: when the room cannot be had, nothing has
+// changed yet.
 
-    buffer.reserve(buffer.size() + kFixedMarkup + 2 * page.heading.size() +
-                   totalSize({page.mainText, page.linkText, page.linkDestination, page.backColorHex,
-                              page.textColorHex, page.picName, page.soundName}) +
-                   lines.size() * std::string_view("<TD></TD><TR>").size());
+void compileUsual(StandardPage& page, std::string& buffer, ReserveText reserve) {
+    const Completed main = completed(page.mainText);
+    reserveRoom(buffer,
+                kFixedMarkup + 2 * page.heading.size() + main.size +
+                    totalSize({page.linkText, page.linkDestination, page.backColorHex,
+                               page.textColorHex, page.picName, page.soundName}) +
+                    main.lines * std::string_view("<TD></TD><TR>").size(),
+                reserve);
+    completeLines(page.mainText);
 
     appendHeadBlock(buffer, page.heading);
     appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
     appendHeadingLine(buffer, page.heading);
     appendHeadingPictureBlock(buffer, page.picName, page.soundName);
     buffer.append("<CENTER><TABLE>");
-    for (std::string_view line : lines)
+    LineCutter lines(page.mainText);
+    for (std::string_view line = lines.next(); !line.empty(); line = lines.next())
         appendTextRow(buffer, line);
     appendLinkRow(buffer, page.linkType, page.linkDestination, page.linkText);
     buffer.append("</TABLE></CENTER>\r\n");
     appendClosingLines(buffer);
 }
 
-void compileColumns(ColumnsPage& page, std::string& buffer) {
+void compileColumns(ColumnsPage& page, std::string& buffer, ReserveText reserve) {
+    const Completed left = completed(page.leftColumn);
+    const Completed right = completed(page.rightColumn);
+    const std::size_t rows = std::max(left.lines, right.lines);
+    reserveRoom(buffer,
+                kFixedMarkup + 2 * page.heading.size() + left.size + right.size +
+                    totalSize({page.linkText, page.linkDestination, page.backColorHex,
+                               page.textColorHex, page.picName, page.soundName}) +
+                    rows * std::string_view("<TD></TD><TD COLSPAN=25></TD><TD></TD><TR>").size(),
+                reserve);
     completeLines(page.leftColumn);
     completeLines(page.rightColumn);
-    const std::vector<std::string_view> left = cutLines(page.leftColumn);
-    const std::vector<std::string_view> right = cutLines(page.rightColumn);
-    const std::size_t rows = std::max(left.size(), right.size());
-
-    buffer.reserve(
-        buffer.size() + kFixedMarkup + 2 * page.heading.size() +
-        totalSize({page.leftColumn, page.rightColumn, page.linkText, page.linkDestination,
-                   page.backColorHex, page.textColorHex, page.picName, page.soundName}) +
-        rows * std::string_view("<TD></TD><TD COLSPAN=25></TD><TD></TD><TR>").size());
 
     appendHeadBlock(buffer, page.heading);
     appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
     appendColumnsPictureBlock(buffer, page.picName, page.soundName);
     appendHeadingLine(buffer, page.heading);
     buffer.append("<CENTER><TABLE border=0>");
+    // A column that has run out of lines gives empty cells.
+    LineCutter leftLines(page.leftColumn);
+    LineCutter rightLines(page.rightColumn);
     for (std::size_t row = 0; row < rows; ++row)
-        appendColumnsRow(buffer, row < left.size() ? left[row] : std::string_view(),
-                         row < right.size() ? right[row] : std::string_view());
+        appendColumnsRow(buffer, leftLines.next(), rightLines.next());
     buffer.append("</TABLE><TABLE>");
     appendLinkRow(buffer, page.linkType, page.linkDestination, page.linkText);
     buffer.append("</TABLE></CENTER>\r\n");
     appendClosingLines(buffer);
 }
 
-void compileBulleted(BulletedPage& page, std::string& buffer) {
-    // Every line of a paragraph costs its text plus "<BR>", and a line holds at
-    // least its CR LF, so three times the text (after completion) is enough.
+void compileBulleted(BulletedPage& page, std::string& buffer, ReserveText reserve) {
     std::size_t paragraphSize = 0;
-    for (const std::string& paragraph : page.paragraphs)
-        paragraphSize += paragraph.size() + kCrLf.size();
-    buffer.reserve(buffer.size() + kFixedMarkup + 2 * page.heading.size() + 3 * paragraphSize +
-                   totalSize({page.linkText, page.linkDestination, page.backColorHex,
-                              page.textColorHex, page.picName, page.soundName}));
+    for (const std::string& paragraph : page.paragraphs) {
+        const Completed text = completed(paragraph);
+        paragraphSize +=
+            text.size + text.lines * kLineEnd.size() + kListOpen.size() + kListClose.size();
+    }
+    reserveRoom(buffer,
+                kFixedMarkup + 2 * page.heading.size() + paragraphSize +
+                    totalSize({page.linkText, page.linkDestination, page.backColorHex,
+                               page.textColorHex, page.picName, page.soundName}),
+                reserve);
 
     appendHeadBlock(buffer, page.heading);
     appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
@@ -241,26 +307,28 @@ void compileBulleted(BulletedPage& page, std::string& buffer) {
     appendClosingLines(buffer);
 }
 
-void compileMulti(MultiPage& page, std::string& buffer) {
-    completeLines(page.mainText);
-    const std::vector<std::string_view> lines = cutLines(page.mainText);
-
+void compileMulti(MultiPage& page, std::string& buffer, ReserveText reserve) {
+    const Completed main = completed(page.mainText);
     std::size_t linkedSize = 0;
     for (const LinkedPicture& picture : page.linked)
         linkedSize +=
             totalSize({kHttpLinkType, picture.destination, picture.picName, picture.soundName}) +
             std::string_view("<TD><A HREF=\"\"><IMG SRC=\"\"></A></TD>").size();
-    buffer.reserve(buffer.size() + kFixedMarkup + 2 * page.heading.size() + linkedSize +
-                   totalSize({page.mainText, page.backColorHex, page.textColorHex, page.picName,
-                              page.soundName}) +
-                   lines.size() * std::string_view("<TD></TD><TR>").size());
+    reserveRoom(
+        buffer,
+        kFixedMarkup + 2 * page.heading.size() + linkedSize + main.size +
+            totalSize({page.backColorHex, page.textColorHex, page.picName, page.soundName}) +
+            main.lines * std::string_view("<TD></TD><TR>").size(),
+        reserve);
+    completeLines(page.mainText);
 
     appendHeadBlock(buffer, page.heading);
     appendBodyLine(buffer, page.style, page.backColorHex, page.textColorHex);
     appendHeadingPictureBlock(buffer, page.picName, page.soundName);
     appendHeadingLine(buffer, page.heading);
     buffer.append("<CENTER><TABLE>");
-    for (std::string_view line : lines)
+    LineCutter lines(page.mainText);
+    for (std::string_view line = lines.next(); !line.empty(); line = lines.next())
         appendTextRow(buffer, line);
     buffer.append("</TABLE></CENTER>");
     buffer.append("<CENTER><TABLE>");

@@ -9,6 +9,8 @@
 // no escaping and no trimming. Line breaks are CR LF; a page ends with
 // "</HTML>" and no line break.
 
+#include "page/core/reserve.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -88,10 +90,13 @@ struct MultiPage {
 
 // ---- The four generators -----------------------------------------------------
 
-void compileUsual(StandardPage& page, std::string& buffer);
-void compileColumns(ColumnsPage& page, std::string& buffer);
-void compileBulleted(BulletedPage& page, std::string& buffer);
-void compileMulti(MultiPage& page, std::string& buffer);
+// Each makes room for its whole page in the buffer first, through `reserve`
+// (std::string::reserve when none is given): when that throws, neither the
+// buffer nor the page's texts have changed.
+void compileUsual(StandardPage& page, std::string& buffer, ReserveText reserve = nullptr);
+void compileColumns(ColumnsPage& page, std::string& buffer, ReserveText reserve = nullptr);
+void compileBulleted(BulletedPage& page, std::string& buffer, ReserveText reserve = nullptr);
+void compileMulti(MultiPage& page, std::string& buffer, ReserveText reserve = nullptr);
 
 // ---- Shared pieces ------------------------------------------------------------
 

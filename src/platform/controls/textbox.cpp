@@ -2,6 +2,8 @@
 
 #include "platform/controls/colour.h"
 #include "platform/controls/displaytext.h"
+#include "platform/largememory.h"
+#include "platform/messageboxes.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -34,6 +36,12 @@ const std::string& TextBox::Text() const {
 }
 
 namespace {
+// What the widget holds for each byte and for each line of a text it shows,
+// as measured on large texts (its text in UTF-16 in a buffer that grows by
+// doubling, and each line's block and layout), with room to spare.
+constexpr std::size_t kShownPerByte = 12;
+constexpr std::size_t kShownPerLine = 400;
+
 // Bytes shown at once; more are added piece by piece.
 constexpr std::size_t ShowAtOnce = 256 * 1024;
 
@@ -68,6 +76,30 @@ std::size_t pieceEnd(std::string_view text, std::size_t from) {
 }
 } // namespace
 
+std::size_t TextBox::roomToRead() const {
+    if (!edited_)
+        return 0;
+    // The widget's text in UTF-16, and the bytes made from it: up to three
+    // for each UTF-16 unit, and a CR for each line.
+    const auto units = static_cast<std::size_t>(std::max(0, document()->characterCount()));
+    return platform::multiplyRoom(units, 2 + 3 + 1);
+}
+
+std::size_t TextBox::roomToShow(std::string_view text) {
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return platform::addRoom(platform::multiplyRoom(text.size(), kShownPerByte),
+                             platform::multiplyRoom(lines, kShownPerLine));
+}
+
+bool TextBox::roomToEdit(std::size_t bytes) const {
+    // The widget's UTF-16 buffer may have to move to one twice its size.
+    const auto units = static_cast<std::size_t>(std::max(0, document()->characterCount()));
+    if (platform::haveRoom(platform::addRoom(bytes, platform::multiplyRoom(units, 4))))
+        return true;
+    platform::showOutOfMemory();
+    return false;
+}
+
 void TextBox::setText(const std::string& text) {
     setText(std::string(text));
 }
@@ -77,12 +109,13 @@ void TextBox::setText(std::string&& text) {
     edited_ = false;
     shown_ = pieceEnd(text_, 0);
     showing_ = shown_ < text_.size();
+    cut_ = false;
     settingText_ = true;
     setPlainText(toDisplayText(std::string_view(text_).substr(0, shown_)));
     settingText_ = false;
     if (showing_)
         QTimer::singleShot(0, this, &TextBox::showMore);
-    setReadOnly(locked_ || showing_);
+    setReadOnly(locked_ || showing_ || cut_);
 }
 
 TextBox::Loan::Loan(TextBox* box, std::string& borrower)
@@ -116,6 +149,18 @@ void TextBox::showMore() {
     if (!showing_)
         return;
     const std::size_t end = pieceEnd(text_, shown_);
+    // A piece the memory cannot hold is not shown, nor what follows it: the
+    // box stays read-only, so that what it shows cannot be taken for all of
+    // its text, and keeps every byte.
+    if (!platform::haveRoom(platform::addRoom(
+            roomToShow(std::string_view(text_).substr(shown_, end - shown_)),
+            platform::multiplyRoom(static_cast<std::size_t>(document()->characterCount()), 4)))) {
+        showing_ = false;
+        shown_ = 0;
+        cut_ = true;
+        platform::showOutOfMemory();
+        return;
+    }
     settingText_ = true;
     document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
@@ -130,12 +175,12 @@ void TextBox::showMore() {
     }
     showing_ = false;
     shown_ = 0;
-    setReadOnly(locked_);
+    setReadOnly(locked_ || cut_);
 }
 
 void TextBox::setLocked(bool on) {
     locked_ = on;
-    setReadOnly(locked_ || showing_);
+    setReadOnly(locked_ || showing_ || cut_);
 }
 
 void TextBox::setForeColor(std::int32_t colour) {
@@ -174,6 +219,10 @@ void TextBox::applyLayout() {
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
+    if (!isReadOnly() && !typed.isEmpty() && !roomToEdit(0)) {
+        event->accept();
+        return;
+    }
     if (typed.isEmpty() || typed.at(0).unicode() == 0x7F) {
         actOnKey(event);
         return;
@@ -222,7 +271,14 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly() || !source->hasText())
         return;
     // Every kind of line break pasted is one line break of the box (stored as CR LF).
-    QString text = source->text();
+    // Reading the text is Qt's own work, before anything has changed.
+    QString text;
+    try {
+        text = source->text();
+    } catch (const std::bad_alloc&) {
+        platform::showOutOfMemory();
+        return;
+    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar(u'\r'), QChar(u'\n'));
     text.replace(QChar(0x2028), QChar(u'\n'));
@@ -233,6 +289,12 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
         if (end >= 0)
             text.truncate(end);
     }
+    // Showing the pasted lines costs what showing them as a text would.
+    const auto units = static_cast<std::size_t>(text.size());
+    const auto lines = static_cast<std::size_t>(text.count(QChar(u'\n'))) + 1;
+    if (!roomToEdit(platform::addRoom(platform::multiplyRoom(units, kShownPerByte),
+                                      platform::multiplyRoom(lines, kShownPerLine))))
+        return;
     QTextCursor cursor = textCursor();
     cursor.insertText(text);
     setTextCursor(cursor);

@@ -8,6 +8,11 @@
 // every character typed, before the box acts on it, with the box's index in its
 // control array and the character code by reference: a handler that sets it to 0
 // cancels the key, another value replaces it.
+//
+// Typing, pasting and showing a text first make sure that the memory for it is
+// there (platform/largememory.h): without it the edit is refused with the
+// out-of-memory message, and a text that cannot be shown whole stays read-only
+// with what could be shown, its bytes all kept.
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -16,6 +21,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -62,6 +68,13 @@ public:
         std::vector<Lent> lent_;
     };
 
+    // The memory that Text() needs now: none while the bytes are up to date,
+    // else room to read the edited text back from the widget.
+    std::size_t roomToRead() const;
+    // The memory a box needs to show `text`: the widget holds it in its own
+    // form, with a layout for each line, several times the bytes.
+    static std::size_t roomToShow(std::string_view text);
+
     // 0x00BBGGRR
     void setForeColor(std::int32_t colour);
     std::int32_t foreColor() const { return foreColor_; }
@@ -87,6 +100,9 @@ protected:
 
 private:
     void actOnKey(QKeyEvent* event);
+    // True when `bytes` more can be had for the widget's own text as it grows
+    // by an edit; otherwise tells the user, and the edit is not made.
+    bool roomToEdit(std::size_t bytes) const;
     void applyLayout();
     void showMore();
 
@@ -102,6 +118,9 @@ private:
     // second time in its displayed form. shown_ counts the bytes shown.
     bool showing_ = false;
     std::size_t shown_ = 0;
+    // Set when the memory ran out before all of the text could be shown: the
+    // box then stays read-only until its text is set again.
+    bool cut_ = false;
     bool locked_ = false;
     bool multiLine_ = true;
     int scrollBars_ = 0;

@@ -1,0 +1,15 @@
+#pragma once
+// How the plain rules make room for a large text before writing it.
+
+#include <cstddef>
+#include <string>
+
+namespace page {
+
+// Makes room in a text for at least `size` bytes before a large text is
+// written into it (std::string::reserve where none is given). The window code
+// passes one that puts large texts into memory of its choosing and throws
+// std::bad_alloc when the room is not there.
+using ReserveText = void (*)(std::string& text, std::size_t size);
+
+} // namespace page

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Out of memory in the real program: with its address space limited to what it
+# uses idle plus 64 MiB plus a share of a 200 MB page's size, the page is
+# chosen in the recent files. At each limit the program says "Out of memory"
+# under "Error", goes on, and still saves the Columns text typed before, byte
+# for byte. A screenshot of the message is kept in
+# $KORVU_ARTEFACTS/out_of_memory.png.
+set -uo pipefail
+
+timeout_s=60
+source "$(dirname "$0")/lib.sh"
+
+need_tools import
+e2e_begin
+
+make_program_dir "$work/program"
+program_dir="$work/program"
+pages="$work/pages"
+mkdir -p "$pages"
+
+# A Standard page of 200 MB of text, in lines of 1000 bytes.
+big="$pages/big.htm"
+line="$(printf 'x%.0s' $(seq 1 998))"
+{
+    printf '%s\r\n' usual '*****' 'Large page' '*****'
+    for _ in $(seq 1 1000); do printf '%s\r\n' "$line"; done >"$work/block"
+    for _ in $(seq 1 200); do cat "$work/block"; done
+    printf '%s\r\n' '*****' '' '*****' '' '*****' '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' \
+        'http://' Standard
+} >"$big.fld"
+printf '%s' '<HTML></HTML>' >"$big"
+size="$(stat -c %s "$big.fld")"
+
+write_ini() {
+    printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$big" 'File2=' 'File3=' 'File4=' \
+        '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
+        >"$program_dir/Korvus.ini"
+}
+
+# The program's address space once its main window is up, in KiB.
+write_ini
+start_program
+main="$(wait_window 'KORVU 1\.0')"
+idle_kb="$(awk '/^VmSize:/ { print $2 }' "/proc/$korvu_pid/status")"
+stop_program
+[ -n "$idle_kb" ] || fail "no address space read"
+
+for share in 0.5 1.2 1.6 2.2 3.0; do
+    limit_kb="$(awk -v idle="$idle_kb" -v size="$size" -v share="$share" \
+        'BEGIN { printf "%d", idle + 65536 + share * size / 1024 }')"
+    write_ini
+    (cd "$work" && ulimit -v "$limit_kb" && exec "$program") >>"$work/korvu.log" 2>&1 &
+    korvu_pid=$!
+    main="$(wait_window 'KORVU 1\.0')"
+    focus_window "$main"
+
+    # A line in the Columns editor, which must survive.
+    click "$main" format_columns
+    click "$main" columns_left
+    xdotool type --delay 5 "Kept $share"
+
+    open_recent_list "$main"
+    xdotool key Home Return
+    prompt="$(wait_window 'Do you wish to save \?')"
+    focus_window "$prompt"
+    xdotool key alt+n
+    wait_window_gone 'Do you wish to save \?'
+
+    message="$(wait_window 'Error')"
+    [ "$share" = 1.2 ] && import -window root "$artefacts/out_of_memory.png" 2>/dev/null
+    focus_window "$message"
+    xdotool key Return
+    wait_window_gone 'Error'
+    kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended after the message at $share"
+
+    # The program goes on: the Columns page is saved with the typed line.
+    click "$main" format_columns
+    click "$main" save_button
+    answer_file_dialog 'Save Your Work\.' "$pages/columns-$share.htm"
+    wait_file "$pages/columns-$share.htm.fld"
+    grep -q "^Kept $share"$'\r'"\$" "$pages/columns-$share.htm.fld" ||
+        fail "the Columns text was not kept at $share: $(head -c 200 "$pages/columns-$share.htm.fld" | od -c)"
+    kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended after saving at $share"
+    stop_program
+done
+echo "out of memory: the message at every limit, the program went on; screenshot in $artefacts/out_of_memory.png"

@@ -1,0 +1,152 @@
+// One command of the main window under an address-space limit, in a process of
+// its own, for tests/ui/out_of_memory_test.cpp.
+//
+//   korvu_memory_child open|save|preview|type|paste <extra bytes> <folder>
+//
+// Loads the main window on Qt's offscreen platform with the scripted dialogs,
+// puts a text into a box of every format but Standard, and for save and
+// preview a large Standard text (<folder>/size holds its size). Then limits
+// its address space to what it uses now plus <extra bytes>, runs the command
+// (open reads <folder>/page.htm and its field file, save writes it, preview
+// writes the preview page under <folder>/program, type types one letter into
+// the Standard main text, paste pastes <folder>/size bytes of text there from
+// the clipboard; an extra of 0 sets no limit), lets the events run, and
+// prints what came of it:
+//   message <title> <text>   each message shown, in order (CR as "|")
+//   answering 0|1            a timer set after the command still fired
+//   intact 0|1               the other formats' boxes hold their texts
+//   standard <bytes>         the size of the Standard main text
+#include "platform/controls/optionbutton.h"
+#include "platform/controls/textbox.h"
+#include "platform/dde.h"
+#include "shell/frmmain.h"
+#include "shell/settingsfile.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The process's address space now, in bytes.
+std::size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::strtoull(line.c_str() + 7, nullptr, 10) * 1024;
+    return 0;
+}
+
+// `bytes` of text in lines of 1000 bytes, CR LF included.
+std::string largeText(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    std::string line(998, 'x');
+    line += "\r\n";
+    while (text.size() + line.size() <= bytes)
+        text += line;
+    return text;
+}
+
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = '|';
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4)
+        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string action = argv[1];
+    const std::size_t extra = std::strtoull(argv[2], nullptr, 10);
+    const std::string folder = argv[3];
+    const std::string page = folder + "/page.htm";
+
+    fakes::Platform platform;
+    platform::SocketDdeClient dde{folder + "/dde"};
+    platform::ScopedServices ddeGuard{{.dde = &dde}};
+    shell::setProgramDirectory(folder + "/program");
+    shell::IniFile = folder + "/program/Korvus.ini";
+    shell::BrowserPath = "/opt/web/viewer.bin";
+
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    const std::vector<std::pair<platform::TextBox*, std::string>> others = {
+        {window.coltxt[1], "Left column\r\n"},
+        {window.BulletedTxt[2], "Second paragraph\r\n"},
+        {window.Multitxt[1], "Main text of the links\r\n"},
+    };
+    for (const auto& [box, text] : others)
+        box->setText(text);
+    window.RadioUsual->setValue(true);
+    std::size_t size = 0;
+    std::ifstream(folder + "/size") >> size;
+    if (action == "type" || action == "paste") {
+        window.usualtxt[1]->setText("Main text");
+        if (action == "paste") {
+            auto* data = new QMimeData;
+            data->setText(QString(static_cast<qsizetype>(size), QChar(u'y')));
+            QGuiApplication::clipboard()->setMimeData(data);
+        }
+    } else if (action != "open") {
+        window.usualtxt[1]->setText(largeText(size));
+    }
+    QApplication::processEvents();
+
+    const rlimit limit{addressSpace() + extra, RLIM_INFINITY};
+    if (extra != 0 && setrlimit(RLIMIT_AS, &limit) != 0)
+        return 3;
+
+    if (action == "open") {
+        platform.messageBoxes.answers.push_back(platform::MbNo);
+        window.OpenOldFile(page);
+    } else if (action == "save") {
+        platform.dialogs.choose(page);
+        window.SaveButton_Click();
+    } else if (action == "preview") {
+        window.PreviewButton_Click();
+    } else if (action == "type") {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+        QApplication::sendEvent(window.usualtxt[1], &key);
+    } else if (action == "paste") {
+        window.usualtxt[1]->paste();
+    } else {
+        return 2;
+    }
+
+    bool answering = false;
+    QTimer::singleShot(0, [&answering] { answering = true; });
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+
+    for (const fakes::MessageCall& call : platform.messageBoxes.calls)
+        std::printf("message %s %s\n", call.title.c_str(), oneLine(call.text).c_str());
+    bool intact = true;
+    for (const auto& [box, text] : others)
+        intact = intact && box->Text() == text;
+    std::printf("answering %d\nintact %d\nstandard %zu\n", answering ? 1 : 0, intact ? 1 : 0,
+                window.usualtxt[1]->Text().size());
+    std::fflush(stdout);
+    // The windows and their texts go with the process.
+    std::_Exit(0);
+}

@@ -1,0 +1,223 @@
+// Open, Save and Preview of a large page when the memory runs short: each
+// runs in a process of its own under an address-space limit (setrlimit), from
+// "the file cannot even be read" to "just enough". Wherever the memory is not
+// there the command says "Out of memory" and the program goes on, with the
+// other formats' texts as they were and no file half written.
+#include "support/diskfiles.h"
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The page's main text: 200 MB in lines of 1000 bytes.
+constexpr std::size_t kText = std::size_t{200} << 20;
+
+struct Outcome {
+    bool exited = false; // ended normally, with status 0
+    std::vector<std::string> messages;
+    bool answering = false;
+    bool intact = false;
+    std::size_t standard = 0;
+    std::string output;
+};
+
+Outcome runChild(const std::string& action, double timesText, const std::string& folder,
+                 std::size_t text = kText) {
+    Outcome outcome;
+    const std::string out = folder + "/out.txt";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string extra =
+        std::to_string(std::max<std::size_t>(1, static_cast<std::size_t>(timesText * text)));
+    std::vector<std::string> args = {KORVU_MEMORY_CHILD, action, extra, folder};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0)
+        return outcome;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    outcome.output = diskfiles::readBytes(out);
+    std::istringstream lines(outcome.output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("message ", 0) == 0)
+            outcome.messages.push_back(line.substr(8));
+        else if (line == "answering 1")
+            outcome.answering = true;
+        else if (line == "intact 1")
+            outcome.intact = true;
+        else if (line.rfind("standard ", 0) == 0)
+            outcome.standard = std::stoull(line.substr(9));
+    }
+    return outcome;
+}
+
+// The lines of a main text of `bytes` bytes, as the child makes them.
+std::string largeText(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    const std::string line = std::string(998, 'x') + "\r\n";
+    while (text.size() + line.size() <= bytes)
+        text += line;
+    return text;
+}
+
+class OutOfMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (kSanitized)
+            GTEST_SKIP() << "a sanitized program cannot run under an address-space limit";
+        ASSERT_TRUE(tmp.isValid());
+        fs::create_directories(folder + "/program");
+        setTextSize(kText);
+    }
+
+    void setTextSize(std::size_t bytes) { std::ofstream(folder + "/size") << bytes; }
+
+    // The files of the folder that hold the page's name: a page or a field
+    // file, whole, or none, and no temporary file left beside them.
+    std::vector<std::string> pageFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find("page.htm") != std::string::npos)
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    QTemporaryDir tmp;
+    std::string folder = tmp.path().toStdString();
+};
+
+const std::string kOpenFailure =
+    "Error An error was generated attempting to load your HTML file.|Consequently, some data "
+    "may have been lost.|Out of memory.";
+const std::string kOutOfMemory = "Error Out of memory.";
+const std::string kSavePrompt =
+    "Do you wish to save ? Do you wish to save the work you have done so far ?";
+
+TEST_F(OutOfMemory, OpenSaysSoAndGoesOnWhereverTheMemoryIsShort) {
+    const std::string text = largeText(kText);
+    diskfiles::writeBytes(folder + "/page.htm", "<HTML></HTML>");
+    diskfiles::writeBytes(folder + "/page.htm.fld",
+                          "usual\r\n*****\r\nLarge page\r\n*****\r\n" + text +
+                              "*****\r\nLink\r\n*****\r\nexample.com\r\n*****\r\n"
+                              "\r\n\r\n\r\n\r\nFFFFFF\r\n000000\r\n 16777215\r\n 0\r\n"
+                              "http://\r\nStandard\r\n");
+    // From too little to read the file, through enough to read but not to
+    // hold its texts, to enough to hold but not to show them.
+    for (const double times : {0.5, 1.2, 1.6, 2.2, 3.0, 4.5}) {
+        SCOPED_TRACE(times);
+        const Outcome o = runChild("open", times, folder);
+        ASSERT_TRUE(o.exited) << o.output;
+        EXPECT_EQ(o.messages, (std::vector<std::string>{kSavePrompt, kOpenFailure}));
+        EXPECT_TRUE(o.answering);
+        EXPECT_TRUE(o.intact);
+        EXPECT_EQ(o.standard, 0u); // Open empties the format's boxes before reading
+    }
+    // Just enough: the text is read whole, with no message.
+    const Outcome o = runChild("open", 16, folder);
+    ASSERT_TRUE(o.exited) << o.output;
+    EXPECT_EQ(o.messages, std::vector<std::string>{kSavePrompt});
+    EXPECT_TRUE(o.answering);
+    EXPECT_TRUE(o.intact);
+    EXPECT_EQ(o.standard, text.size() - 2); // the field's last CR LF ends its lines
+}
+
+TEST_F(OutOfMemory, SaveAndPreviewSayItAndWriteNothingWhereTheMemoryIsShort) {
+    for (const char* action : {"save", "preview"}) {
+        for (const double times : {0.25, 0.5, 0.9}) {
+            SCOPED_TRACE(std::string(action) + " " + std::to_string(times));
+            const Outcome o = runChild(action, times, folder);
+            ASSERT_TRUE(o.exited) << o.output;
+            // The command's message; the rest of the large text, still being
+            // shown in its box, may find no memory either and say so too.
+            ASSERT_FALSE(o.messages.empty());
+            for (const std::string& message : o.messages)
+                EXPECT_EQ(message, kOutOfMemory);
+            EXPECT_TRUE(o.answering);
+            EXPECT_TRUE(o.intact);
+            EXPECT_EQ(o.standard, kText / 1000 * 1000);
+            EXPECT_EQ(pageFiles(), std::vector<std::string>{});
+            EXPECT_FALSE(fs::exists(folder + "/program/temp/temp.htm"));
+        }
+    }
+}
+
+TEST_F(OutOfMemory, SaveAndPreviewWriteTheWholePageWithJustEnough) {
+    const std::size_t lines = kText / 1000;
+    // Each line becomes <TD>line</TD><TR>; the rest of the page is small.
+    const std::size_t pageAtLeast = kText / 1000 * 1000 + lines * 13;
+    for (const char* action : {"save", "preview"}) {
+        SCOPED_TRACE(action);
+        const Outcome o = runChild(action, 2.0, folder);
+        ASSERT_TRUE(o.exited) << o.output;
+        EXPECT_EQ(o.messages, std::vector<std::string>{});
+        EXPECT_TRUE(o.answering);
+        EXPECT_TRUE(o.intact);
+        const std::string page = action == std::string("save") ? folder + "/page.htm"
+                                                               : folder + "/program/temp/temp.htm";
+        ASSERT_TRUE(fs::exists(page));
+        EXPECT_GT(fs::file_size(page), pageAtLeast);
+        EXPECT_LT(fs::file_size(page), pageAtLeast + 1024);
+    }
+    EXPECT_EQ(pageFiles(), (std::vector<std::string>{"page.htm", "page.htm.fld"}));
+    EXPECT_GT(fs::file_size(folder + "/page.htm.fld"), kText / 1000 * 1000);
+}
+
+// Typing and pasting into a box: an edit whose memory is not there is not
+// made, and the user is told.
+TEST_F(OutOfMemory, TypingAndPastingSayItWhereTheMemoryIsShort) {
+    constexpr std::size_t kPasted = std::size_t{100} << 20;
+    setTextSize(kPasted);
+    struct Case {
+        const char* action;
+        double timesPasted; // the limit, in bytes pasted beyond what the program holds
+        std::size_t standard;
+    };
+    for (const Case& c : {Case{"type", 0, 9}, Case{"type", 1, 10}, Case{"paste", 0, 9},
+                          Case{"paste", 1, 9}, Case{"paste", 40, 9 + kPasted}}) {
+        SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.timesPasted));
+        const Outcome o = runChild(c.action, c.timesPasted, folder, kPasted);
+        ASSERT_TRUE(o.exited) << o.output;
+        EXPECT_EQ(o.messages, c.standard == 9 ? std::vector<std::string>{kOutOfMemory}
+                                              : std::vector<std::string>{});
+        EXPECT_TRUE(o.answering);
+        EXPECT_TRUE(o.intact);
+        EXPECT_EQ(o.standard, c.standard);
+    }
+}
+
+} // namespace
