@@ -1,7 +1,9 @@
 #include "platform/largememory.h"
 
 #include <cstdint>
+#include <fstream>
 #include <new>
+#include <optional>
 
 #include <sys/mman.h>
 
@@ -29,6 +31,27 @@ void adviseHugePages(char* start, std::size_t length) {
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
+// The memory the system can still give without swapping anything out, and the
+// free swap, in bytes; none when the system does not say.
+std::optional<std::size_t> freeMemory() {
+    std::ifstream info("/proc/meminfo");
+    std::string name;
+    std::size_t kilobytes = 0;
+    std::string unit;
+    std::optional<std::size_t> available;
+    std::optional<std::size_t> swap;
+    while (info >> name >> kilobytes) {
+        std::getline(info, unit);
+        if (name == "MemAvailable:")
+            available = multiplyRoom(kilobytes, 1024);
+        else if (name == "SwapFree:")
+            swap = multiplyRoom(kilobytes, 1024);
+    }
+    if (!available)
+        return std::nullopt;
+    return addRoom(*available, swap.value_or(0));
+}
+
 } // namespace
 
 void reserveLarge(std::string& text, std::size_t size) {
@@ -50,6 +73,11 @@ void reserveLarge(std::string& text, std::size_t size) {
 bool haveRoom(std::size_t bytes) {
     const std::size_t size = addRoom(bytes, kSpareRoom);
     if (size == static_cast<std::size_t>(-1))
+        return false;
+    // The system's rule lets a process map far more than there is, and ends it
+    // when the memory is then touched: what is free (or can be freed) in
+    // memory and swap bounds the room as well.
+    if (const std::optional<std::size_t> free = freeMemory(); free && size > *free)
         return false;
     // A private writable mapping counts against the address-space limit and
     // the system's commit accounting, as the heap's own blocks do; untouched,

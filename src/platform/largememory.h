@@ -39,8 +39,9 @@ void reserveLarge(std::string& text, std::size_t size);
 inline constexpr std::size_t kSpareRoom = std::size_t{64} << 20;
 
 // True when `bytes` more bytes of memory, and kSpareRoom beside them, can be
-// had now: within the process's address-space limit and the system's
-// allocation rule. Nothing is kept: the room is tried and given back.
+// had now: within the process's address-space limit, the system's allocation
+// rule, and the memory and swap the system has free. Nothing is kept: the
+// room is tried and given back.
 bool haveRoom(std::size_t bytes);
 
 // a + b, or the largest size when the sum does not fit (a need that large is

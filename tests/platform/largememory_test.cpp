@@ -66,4 +66,32 @@ TEST(LargeMemory, RoomIsOnlyEverAdded) {
     EXPECT_EQ(text, std::string(100, 'x'));
 }
 
+// All the memory and swap the machine has, and a gigabyte more: never there.
+std::size_t moreThanTheMachineHas() {
+    std::ifstream info("/proc/meminfo");
+    std::string name, unit;
+    std::size_t kilobytes = 0, total = 0;
+    while (info >> name >> kilobytes) {
+        std::getline(info, unit);
+        if (name == "MemTotal:" || name == "SwapTotal:")
+            total += kilobytes * 1024;
+    }
+    return total + 1024 * kMegabyte;
+}
+
+TEST(LargeMemory, RoomIsThereOnlyWithinWhatTheMachineHas) {
+    EXPECT_TRUE(platform::haveRoom(0));
+    EXPECT_TRUE(platform::haveRoom(16 * kMegabyte));
+    EXPECT_FALSE(platform::haveRoom(moreThanTheMachineHas()));
+    EXPECT_FALSE(platform::haveRoom(static_cast<std::size_t>(-1)));
+    EXPECT_FALSE(platform::haveRoom(static_cast<std::size_t>(-1) - platform::kSpareRoom / 2));
+}
+
+TEST(LargeMemory, RoomThatIsNotThereThrowsAndLeavesTheText) {
+    std::string text = "kept\r\n";
+    EXPECT_THROW(platform::reserveLarge(text, moreThanTheMachineHas()), std::bad_alloc);
+    EXPECT_EQ(text, "kept\r\n");
+    EXPECT_LT(text.capacity(), kMegabyte);
+}
+
 } // namespace

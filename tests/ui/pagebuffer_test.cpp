@@ -36,9 +36,30 @@ TEST(PageBuffer, SavingWhereNoFileCanBeMadeFails) {
     page::PageBuffer buffer;
     buffer.Append("x");
     EXPECT_FALSE(buffer.SaveFile(dir.filePath(QStringLiteral("missing/page.htm")).toStdString()));
-    EXPECT_FALSE(buffer.SaveFile(""));
+    const platform::FileResult unnamed = buffer.SaveFile("");
+    EXPECT_FALSE(unnamed);
+    EXPECT_EQ(unnamed.error, "No file name was given.");
     EXPECT_FALSE(buffer.SaveFile(dir.path().toStdString())); // a directory
     EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+// The buffer's room grows with the pages written into it, by half again at
+// least, and is kept when the buffer is emptied, so that a page a little
+// larger than the last is not moved to fresh memory at every save.
+TEST(PageBuffer, RoomGrowsByHalfAgainAtLeastAndIsKept) {
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    page::PageBuffer buffer;
+    page::PageBuffer::Reserve(buffer.Buffer(), 4 * kMegabyte);
+    const std::size_t first = buffer.Text().capacity();
+    EXPECT_GE(first, 4 * kMegabyte);
+    buffer.Append("page");
+    page::PageBuffer::Reserve(buffer.Buffer(), first + 1);
+    const std::size_t second = buffer.Text().capacity();
+    EXPECT_GE(second, first + first / 2);
+    EXPECT_EQ(buffer.Text(), "page");
+    buffer.Empty();
+    page::PageBuffer::Reserve(buffer.Buffer(), second);
+    EXPECT_EQ(buffer.Text().capacity(), second);
 }
 
 } // namespace
