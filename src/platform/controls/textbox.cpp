@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -86,7 +87,14 @@ std::size_t TextBox::roomToRead() const {
 }
 
 std::size_t TextBox::roomToShow(std::string_view text) {
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // memchr skips whole runs of bytes at a time.
+    std::size_t lines = 1;
+    for (std::size_t at = 0; at < text.size(); ++lines) {
+        const void* end = std::memchr(text.data() + at, '\n', text.size() - at);
+        if (!end)
+            break;
+        at = static_cast<std::size_t>(static_cast<const char*>(end) - text.data()) + 1;
+    }
     return platform::addRoom(platform::multiplyRoom(text.size(), kShownPerByte),
                              platform::multiplyRoom(lines, kShownPerLine));
 }
