@@ -148,7 +148,7 @@ TEST_F(OutOfMemory, OpenSaysSoAndGoesOnWhereverTheMemoryIsShort) {
         EXPECT_EQ(o.standard, 0u); // Open empties the format's boxes before reading
     }
     // Just enough: the text is read whole, with no message.
-    const Outcome o = runChild("open", 16, folder);
+    const Outcome o = runChild("open", 20, folder);
     ASSERT_TRUE(o.exited) << o.output;
     EXPECT_EQ(o.messages, std::vector<std::string>{kSavePrompt});
     EXPECT_TRUE(o.answering);

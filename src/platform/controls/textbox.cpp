@@ -39,8 +39,10 @@ const std::string& TextBox::Text() const {
 namespace {
 // What the widget holds for each byte and for each line of a text it shows,
 // as measured on large texts (its text in UTF-16 in a buffer that grows by
-// doubling, and each line's block and layout), with room to spare.
-constexpr std::size_t kShownPerByte = 12;
+// doubling, and each line's block and layout: some 12 bytes a byte), with
+// room to spare and room for that buffer to double once more, as each piece
+// shown asks.
+constexpr std::size_t kShownPerByte = 16;
 constexpr std::size_t kShownPerLine = 400;
 
 // Bytes shown at once; more are added piece by piece.
