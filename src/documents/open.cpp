@@ -174,15 +174,23 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     // Only a regular file is read: a device or a pipe could block or never end.
     // Any size that Save can write is read; only a file that does not fit into
     // memory is refused.
-    platform::FileRead file = platform::readFile(path);
+    // The file is read into the page buffer's room, which is kept for the
+    // pages and field files that Save writes, and given back after the read.
+    platform::FileRead file =
+        platform::readFile(path, platform::kAnySize, std::move(StoreTextBox.Buffer()));
+    const auto giveBackRoom = [&] {
+        StoreTextBox.Buffer() = std::move(file.bytes);
+        StoreTextBox.Empty();
+    };
     if (!file) {
+        giveBackRoom();
         showReadFailure(readFailureDescription(file));
         return;
     }
 
     // The boxes' texts are made in room of their own, which must leave the
     // program memory to go on (platform::reserveLarge); then the boxes must be
-    // able to show them, once the file's bytes are gone. What cannot be had
+    // able to show them. What cannot be had
     // stops the read before anything is applied.
     std::vector<std::string> current;
     for (const platform::TextBox* box : parts.boxes)
@@ -192,10 +200,11 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
         read = documents::parseFieldFile(format, file.bytes, current, documents::kLinkTypeItems,
                                          platform::reserveLarge);
     } catch (const std::bad_alloc&) {
+        giveBackRoom();
         showReadFailure(outOfMemory);
         return;
     }
-    file.bytes = std::string();
+    giveBackRoom();
     std::size_t room = 0;
     for (std::size_t i = 0; i < read.boxesReached; ++i)
         if (read.boxes[i] != current[i])

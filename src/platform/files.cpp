@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -69,12 +70,16 @@ void keepPermissionsOf(const std::string& path, const QSaveFile& file) {
 
 // Reads the regular file at `path`: all of it when `cut` is false (failing with
 // EFBIG past `limit` bytes), else its first `limit` bytes.
-FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut) {
+FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut,
+                         std::string room = {}) {
     FileRead read;
+    read.bytes = std::move(room);
+    read.bytes.clear();
+    // A failure gives no bytes, but the room lent goes back with it.
     const auto fail = [&read](const FileResult& why) {
         static_cast<FileResult&>(read) = why;
-        read.bytes = std::string();
-        return read;
+        read.bytes.clear();
+        return std::move(read);
     };
     if (path.empty())
         return fail(failedWith(ENOENT));
@@ -161,8 +166,8 @@ std::string homeDirectory() {
     return std::string();
 }
 
-FileRead readFile(const std::string& path, std::size_t maxSize) {
-    return readRegularFile(path, maxSize, false);
+FileRead readFile(const std::string& path, std::size_t maxSize, std::string room) {
+    return readRegularFile(path, maxSize, false, std::move(room));
 }
 
 FileRead readFileStart(const std::string& path, std::size_t count) {

@@ -59,7 +59,12 @@ inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 // fails with EISDIR, a device or a pipe with EINVAL, and neither blocks). A
 // file of more than `maxSize` bytes fails with EFBIG; one that cannot be held
 // in memory fails with ENOMEM. Large files land in huge pages (largememory.h).
-FileRead readFile(const std::string& path, std::size_t maxSize = kAnySize);
+//
+// `room`, when given, is a string whose memory the bytes may take over (its
+// text is dropped): a caller that keeps a large room for its own use lends it
+// here, so that a large file lands in memory that is already backed instead of
+// in fresh memory, which costs far more to touch for the first time.
+FileRead readFile(const std::string& path, std::size_t maxSize = kAnySize, std::string room = {});
 
 // The first `count` bytes of the regular file at `path`, or all of it when it
 // is shorter; the same failures as readFile.

@@ -136,6 +136,25 @@ TEST_F(Files, ReadFileReadsRegularFilesWholeAndRefusesEverythingElse) {
     EXPECT_NE(mounts.bytes.find(" / "), std::string::npos);
 }
 
+// A room lent to readFile holds the bytes when they fit in it, its old text
+// gone, and comes back with a failure too.
+TEST_F(Files, ReadFileTakesOverALentRoom) {
+    writeBytes(dir + "/ten", "0123456789");
+    std::string room = "an old page";
+    room.reserve(4096);
+    const char* memory = room.data();
+    platform::FileRead read = platform::readFile(dir + "/ten", platform::kAnySize, std::move(room));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.bytes, "0123456789");
+    EXPECT_EQ(read.bytes.data(), memory);
+
+    platform::FileRead missing =
+        platform::readFile(dir + "/missing", platform::kAnySize, std::move(read.bytes));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.bytes, "");
+    EXPECT_EQ(missing.bytes.data(), memory);
+}
+
 TEST_F(Files, ReadFileBoundAndReadFileStart) {
     writeBytes(dir + "/ten", "0123456789");
     EXPECT_EQ(platform::readFile(dir + "/ten", 10).bytes, "0123456789");
