@@ -23,6 +23,8 @@
 #                               (e2e_places below)
 #   point_at WINDOW PLACE       moves the pointer there without clicking
 #   open_recent_list WINDOW     opens the main window's recent-files list (a popup of its own)
+#   open_first_recent WINDOW    chooses the first page of that list and answers No
+#                               to the save prompt
 #   focus_window WINDOW         gives WINDOW the keyboard focus and waits until it has it
 #   answer_file_dialog TITLE PATH  types PATH into the file dialog and accepts it; returns
 #                               when the dialog has gone or asks a question under its title
@@ -281,6 +283,16 @@ open_recent_list() {
     click "$1" recent_files
     e2e_list_open() { [ "$(e2e_program_windows)" -gt 1 ]; }
     wait_for e2e_list_open || fail "the recent-files list did not open"
+}
+
+open_first_recent() {
+    local prompt
+    open_recent_list "$1"
+    xdotool key Home Return
+    prompt="$(wait_window 'Do you wish to save \?')" || exit 1
+    focus_window "$prompt"
+    xdotool key alt+n
+    wait_window_gone 'Do you wish to save \?'
 }
 
 # Keys go to the window with the input focus. A window that has just been mapped

@@ -77,13 +77,7 @@ prepare_save() {
     start_program
     main="$(wait_window 'KORVU 1\.0')"
     focus_window "$main"
-    open_recent_list "$main"
-    xdotool key Home Return
-    local prompt
-    prompt="$(wait_window 'Do you wish to save \?')"
-    focus_window "$prompt"
-    xdotool key alt+n
-    wait_window_gone 'Do you wish to save \?'
+    open_first_recent "$main"
     # The page opens before the next input is handled; the heading then holds
     # "Big page".
     click "$main" standard_heading

@@ -60,12 +60,7 @@ main="$(wait_window 'KORVU 1\.0')"
 focus_window "$main"
 
 # Open the big page from the recent files (answering No to the save prompt).
-open_recent_list "$main"
-xdotool key Home Return
-prompt="$(wait_window 'Do you wish to save \?')"
-focus_window "$prompt"
-xdotool key alt+n
-wait_window_gone 'Do you wish to save \?'
+open_first_recent "$main"
 
 # Save it over the old page on the small file system.
 click "$main" save_button
