@@ -35,8 +35,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_SANITIZE=ON
 cmake --build build-asan
 
-phase "Unit, platform and window tests with sanitizers"
-ctest --test-dir build-asan -R '^(unit|platform|ui)\.' --output-on-failure --parallel "$jobs"
+phase "Unit, platform, window and out-of-memory tests with sanitizers"
+ctest --test-dir build-asan -R '^(unit|platform|ui|outofmemory)\.' --output-on-failure --parallel "$jobs"
 
 phase "Fuzzing each harness for 60 seconds (build-fuzz/)"
 scripts/fuzz.sh 60

@@ -1,4 +1,4 @@
-// Open, Save and Preview of a large page when the memory runs short: each
+// Open, Save, Bundle and Preview of a large page when the memory runs short: each
 // runs in a process of its own under an address-space limit (setrlimit), from
 // "the file cannot even be read" to "just enough". Wherever the memory is not
 // there the command says "Out of memory" and the program goes on, with the
@@ -156,8 +156,8 @@ TEST_F(OutOfMemory, OpenSaysSoAndGoesOnWhereverTheMemoryIsShort) {
     EXPECT_EQ(o.standard, text.size() - 2); // the field's last CR LF ends its lines
 }
 
-TEST_F(OutOfMemory, SaveAndPreviewSayItAndWriteNothingWhereTheMemoryIsShort) {
-    for (const char* action : {"save", "preview"}) {
+TEST_F(OutOfMemory, SaveBundleAndPreviewSayItAndWriteNothingWhereTheMemoryIsShort) {
+    for (const char* action : {"save", "bundle", "preview"}) {
         for (const double times : {0.25, 0.5, 0.9}) {
             SCOPED_TRACE(std::string(action) + " " + std::to_string(times));
             const Outcome o = runChild(action, times, folder);
@@ -176,25 +176,30 @@ TEST_F(OutOfMemory, SaveAndPreviewSayItAndWriteNothingWhereTheMemoryIsShort) {
     }
 }
 
-TEST_F(OutOfMemory, SaveAndPreviewWriteTheWholePageWithJustEnough) {
+TEST_F(OutOfMemory, SaveBundleAndPreviewWriteTheWholePageWithJustEnough) {
     const std::size_t lines = kText / 1000;
     // Each line becomes <TD>line</TD><TR>; the rest of the page is small.
     const std::size_t pageAtLeast = kText / 1000 * 1000 + lines * 13;
-    for (const char* action : {"save", "preview"}) {
+    for (const char* action : {"preview", "save", "bundle"}) {
         SCOPED_TRACE(action);
+        fs::remove(folder + "/page.htm");
+        fs::remove(folder + "/page.htm.fld");
         const Outcome o = runChild(action, 2.0, folder);
         ASSERT_TRUE(o.exited) << o.output;
         EXPECT_EQ(o.messages, std::vector<std::string>{});
         EXPECT_TRUE(o.answering);
         EXPECT_TRUE(o.intact);
-        const std::string page = action == std::string("save") ? folder + "/page.htm"
-                                                               : folder + "/program/temp/temp.htm";
+        const std::string page = action == std::string("preview")
+                                     ? folder + "/program/temp/temp.htm"
+                                     : folder + "/page.htm";
         ASSERT_TRUE(fs::exists(page));
         EXPECT_GT(fs::file_size(page), pageAtLeast);
         EXPECT_LT(fs::file_size(page), pageAtLeast + 1024);
+        if (action != std::string("preview")) {
+            EXPECT_EQ(pageFiles(), (std::vector<std::string>{"page.htm", "page.htm.fld"}));
+            EXPECT_GT(fs::file_size(folder + "/page.htm.fld"), kText / 1000 * 1000);
+        }
     }
-    EXPECT_EQ(pageFiles(), (std::vector<std::string>{"page.htm", "page.htm.fld"}));
-    EXPECT_GT(fs::file_size(folder + "/page.htm.fld"), kText / 1000 * 1000);
 }
 
 // Typing and pasting into a box: an edit whose memory is not there is not

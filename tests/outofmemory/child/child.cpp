@@ -1,13 +1,14 @@
 // One command of the main window under an address-space limit, in a process of
-// its own, for tests/ui/out_of_memory_test.cpp.
+// its own, for tests/outofmemory/out_of_memory_test.cpp.
 //
-//   korvu_memory_child open|save|preview|type|paste <extra bytes> <folder>
+//   korvu_memory_child open|save|preview|bundle|type|paste <extra bytes> <folder>
 //
 // Loads the main window on Qt's offscreen platform with the scripted dialogs,
 // puts a text into a box of every format but Standard, and for save and
 // preview a large Standard text (<folder>/size holds its size). Then limits
 // its address space to what it uses now plus <extra bytes>, runs the command
-// (open reads <folder>/page.htm and its field file, save writes it, preview
+// (open reads <folder>/page.htm and its field file, save writes it, bundle
+// writes it as the Bundle dialog has it written, preview
 // writes the preview page under <folder>/program, type types one letter into
 // the Standard main text, paste pastes <folder>/size bytes of text there from
 // the clipboard; an extra of 0 sets no limit), lets the events run, and
@@ -125,6 +126,9 @@ int main(int argc, char* argv[]) {
         window.SaveButton_Click();
     } else if (action == "preview") {
         window.PreviewButton_Click();
+    } else if (action == "bundle") {
+        window.SaveFileName = page;
+        window.BundleSave();
     } else if (action == "type") {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
         QApplication::sendEvent(window.usualtxt[1], &key);
