@@ -225,4 +225,14 @@ TEST_F(OutOfMemory, TypingAndPastingSayItWhereTheMemoryIsShort) {
     }
 }
 
+// Any other handler that still finds no memory ends there, not the program:
+// the user is told, and the events go on.
+TEST_F(OutOfMemory, AHandlerThatFindsNoMemoryEndsAloneAndSaysSo) {
+    const Outcome o = runChild("fail", 100, folder); // no limit to speak of
+    ASSERT_TRUE(o.exited) << o.output;
+    EXPECT_EQ(o.messages, std::vector<std::string>{kOutOfMemory});
+    EXPECT_TRUE(o.answering);
+    EXPECT_TRUE(o.intact);
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // One command of the main window under an address-space limit, in a process of
 // its own, for tests/outofmemory/out_of_memory_test.cpp.
 //
-//   korvu_memory_child open|save|preview|bundle|type|paste <extra bytes> <folder>
+//   korvu_memory_child open|save|preview|bundle|type|paste|fail <extra bytes> <folder>
 //
 // Loads the main window on Qt's offscreen platform with the scripted dialogs,
 // puts a text into a box of every format but Standard, and for save and
@@ -11,12 +11,14 @@
 // writes it as the Bundle dialog has it written, preview
 // writes the preview page under <folder>/program, type types one letter into
 // the Standard main text, paste pastes <folder>/size bytes of text there from
-// the clipboard; an extra of 0 sets no limit), lets the events run, and
+// the clipboard, fail runs a handler that finds no memory at all; an extra of
+// 0 sets no limit), lets the events run, and
 // prints what came of it:
 //   message <title> <text>   each message shown, in order (CR as "|")
 //   answering 0|1            a timer set after the command still fired
 //   intact 0|1               the other formats' boxes hold their texts
 //   standard <bytes>         the size of the Standard main text
+#include "platform/application.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/textbox.h"
 #include "platform/dde.h"
@@ -36,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +79,7 @@ int main(int argc, char* argv[]) {
     if (argc != 4)
         return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     const std::string action = argv[1];
     const std::size_t extra = std::strtoull(argv[2], nullptr, 10);
     const std::string folder = argv[3];
@@ -134,6 +137,8 @@ int main(int argc, char* argv[]) {
         QApplication::sendEvent(window.usualtxt[1], &key);
     } else if (action == "paste") {
         window.usualtxt[1]->paste();
+    } else if (action == "fail") {
+        QTimer::singleShot(0, &window, [] { throw std::bad_alloc(); });
     } else {
         return 2;
     }
