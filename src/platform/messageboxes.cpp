@@ -1,6 +1,7 @@
 #include "platform/messageboxes.h"
 
-#include <QApplication>
+#include "platform/windowrules.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,7 +35,7 @@ int showMessage(const std::string& text, int style, const std::string& title) {
 }
 
 int QtMessageBoxes::show(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ownerWindow());
     box.setWindowTitle(QString::fromUtf8(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineBreaks(text));

@@ -1,54 +1,23 @@
 // The help window over the program's modal windows: F1 pressed in any of them
 // brings it up in front, and it takes the user's keys (scrolling, Escape)
 // while the modal window stays open.
-#include "extras/ombrix.h"
 #include "platform/helpviewer.h"
-#include "platform/messageboxes.h"
-#include "publish/bundle.h"
-#include "ui/shell_fixture.h"
+#include "ui/modal_windows.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QWindow>
-
-#include <functional>
-#include <string>
 
 namespace {
 
-using shelltest::ProgramDirectory;
+using shelltest::ModalWindows;
 
-class HelpOverDialogs : public ProgramDirectory {
+class HelpOverDialogs : public ModalWindows {
 protected:
     void SetUp() override {
-        ProgramDirectory::SetUp();
-        Main(dir);
+        ModalWindows::SetUp();
         shell::setHelpFile(KORVU_PROGRAM_DIR "/Korvu.hlp"); // long enough to scroll
-    }
-
-    frmMain& main() { return shell::MainForm(); }
-
-    // Runs `open`, which shows a modal window and waits for it, and, while that
-    // window is up, `act` with it; then closes the window from its title bar.
-    static void whileModal(const std::function<void()>& open,
-                           const std::function<void(QWidget&)>& act) {
-        bool ran = false;
-        QTimer timer; // of this scope: it cannot fire after the call has returned
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr) << "no modal window is showing";
-            ran = true;
-            act(*modal);
-            modal->close();
-        });
-        timer.start(0);
-        open();
-        EXPECT_TRUE(ran);
     }
 
     // The help window takes keys, which the toolkit withholds from a window
@@ -66,37 +35,6 @@ protected:
         EXPECT_FALSE(help->isVisible()) << "Escape did not close help";
         EXPECT_TRUE(modal.isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), &modal);
-    }
-
-    // Shows each modal window of the program in turn, each after `before`, and
-    // runs `act` with it.
-    void forEachModalWindow(const std::function<void()>& before,
-                            const std::function<void(QWidget&)>& act) {
-        struct Modal {
-            const char* name;
-            std::function<void()> open;
-        };
-        Ombrix* credits = new Ombrix(&main());
-        main().OmbrixWindow = credits;
-        // One turn of the event loop at the animation's first step, then it
-        // runs on unseen.
-        credits->setYield([](int pass, int x) {
-            if (pass == 1 && x == 0)
-                QCoreApplication::processEvents();
-        });
-        const Modal modals[] = {
-            {"settings", [this] { main().OptionsButton_Click(); }},
-            {"pictures and sounds", [this] { main().UsualPic_Click(); }},
-            {"Bundle", [this] { main().BundleButton_Click(); }},
-            {"credits", [this] { main().Picture1_MouseDown(2, 1, 100, 100); }},
-            {"message box",
-             [] { platform::QtMessageBoxes().show("Sure?", platform::MbYesNo, "Question"); }},
-        };
-        for (const Modal& modal : modals) {
-            SCOPED_TRACE(modal.name);
-            before();
-            whileModal(modal.open, act);
-        }
     }
 
     platform::HelpWindowViewer viewer;

@@ -2,15 +2,18 @@
 
 #include "platform/controls/fonts.h"
 #include "platform/pictures.h"
+#include "platform/windowrules.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace platform {
 
 void setUpFixedWindow(QWidget& window) {
+    setUpApplicationWindows();
     useFontStandIns(window);
     window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -22,6 +25,12 @@ FixedDialog::FixedDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {
+    // A dialog made before the main window has no parent: it belongs to the
+    // window in use when it is shown.
+    if (!parentWidget() && !event->spontaneous()) {
+        if (QWidget* owner = ownerWindow(this))
+            windowHandle()->setTransientParent(owner->windowHandle());
+    }
     QDialog::showEvent(event);
     // The window system showing the window again (after it was minimised) is
     // not the program showing it.
