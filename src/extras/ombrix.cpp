@@ -3,12 +3,11 @@
 #include "extras/core/credits.h"
 #include "extras/twips.h"
 #include "platform/controls/centre.h"
-#include "platform/controls/fonts.h"
+#include "platform/controls/fixeddialog.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picturebox.h"
-#include "platform/pictures.h"
 #include "shell/startup.h"
 #include "ui_ombrix.h"
 
@@ -28,11 +27,9 @@ Ombrix::Ombrix(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Ombrix>()),
       yield_([](int, int) { QCoreApplication::processEvents(); }) {
     ui_->setupUi(this);
-    platform::useFontStandIns(*this);
-    setWindowIcon(platform::programIcon());
-    // A fixed single border with a close box; shown over the main window.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // Shown over the main window. Not a FixedDialog: its showing runs the
+    // whole animation (ShowModal), and its close box only hides the words.
+    platform::setUpFixedWindow(*this);
     Picture1 = ui_->Picture1;
     Image1 = ui_->Image1;
     Image2 = ui_->Image2;

@@ -3,24 +3,15 @@
 #include "media/results.h"
 #include "platform/controls/centre.h"
 #include "platform/controls/commandbutton.h"
-#include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
-#include "platform/pictures.h"
 #include "shell/frmmain.h"
 #include "ui_options.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-
-Options::Options(frmMain* main) : QDialog(main), main_(main), ui_(std::make_unique<Ui::Options>()) {
+Options::Options(frmMain* main)
+    : FixedDialog(main), main_(main), ui_(std::make_unique<Ui::Options>()) {
     ui_->setupUi(this);
-    platform::useFontStandIns(*this);
-    setWindowIcon(platform::programIcon());
-    // A fixed single border: a title bar with a close box, no resizing.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(false);
+    platform::setUpFixedWindow(*this);
 
     Ui::Options& u = *ui_;
     Frame1 = u.Frame1;
@@ -58,24 +49,6 @@ Options::~Options() = default;
 
 void Options::ShowModal() {
     exec();
-}
-
-void Options::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    Form_Activate();
-}
-
-void Options::closeEvent(QCloseEvent* event) {
-    FinishedButton_Click();
-    event->accept();
-}
-
-void Options::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void Options::Form_Activate() {

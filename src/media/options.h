@@ -6,8 +6,7 @@
 // next opening. Its controls come from src/ui/options.ui.
 
 #include "platform/commondialog.h"
-
-#include <QDialog>
+#include "platform/controls/fixeddialog.h"
 
 #include <memory>
 
@@ -21,7 +20,7 @@ class Label;
 } // namespace platform
 class frmMain;
 
-class Options : public QDialog {
+class Options : public platform::FixedDialog {
     Q_OBJECT
 
 public:
@@ -52,7 +51,7 @@ public:
     // Cancel) or closed from its title bar.
     void ShowModal();
 
-    void Form_Activate();
+    void Form_Activate() override;
     void AddPictureButton_Click();
     void AddSoundButton_Click();
     void DisplayInfoButton_Click();
@@ -62,11 +61,8 @@ public:
     void CancelButton_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // Closing from the title bar ends the dialog as Finished does.
-    void closeEvent(QCloseEvent* event) override;
-    // Escape does nothing: the dialog has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
+    void closeBoxPressed() override { FinishedButton_Click(); }
 
 private:
     frmMain* main_;

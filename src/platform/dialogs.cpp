@@ -1,8 +1,8 @@
 #include "platform/dialogs.h"
 
 #include "platform/files.h"
+#include "platform/windowrules.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,7 +73,7 @@ private:
 };
 
 DialogAnswer runColour(const DialogRequest& request) {
-    QColorDialog dialog(QApplication::activeWindow());
+    QColorDialog dialog(ownerWindow());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (!request.title.empty())
         dialog.setWindowTitle(QString::fromUtf8(request.title));
@@ -87,7 +87,7 @@ DialogAnswer runColour(const DialogRequest& request) {
 }
 
 DialogAnswer runFile(const DialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(request.title));
+    QFileDialog dialog(ownerWindow(), QString::fromUtf8(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (request.kind == DialogKind::Save) {

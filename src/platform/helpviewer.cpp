@@ -4,13 +4,54 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace platform {
+
+namespace {
+
+// Makes `help` belong to the modal window in use, if any, so that the modal
+// window does not block it. The window manager is not told: the help window
+// keeps its own place among the windows.
+void joinModalWindow(QWidget& help) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &help)
+        return;
+    help.winId(); // the native windows, which hold what belongs to what
+    modal->winId();
+    help.windowHandle()->setTransientParent(modal->windowHandle());
+}
+
+class HelpWindow : public QDialog {
+public:
+    HelpWindow() : QDialog(nullptr, Qt::Window) {
+        setWindowTitle(QStringLiteral("Korvu Help"));
+        setModal(false);
+        setWindowIcon(programIcon());
+        resize(560, 480);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QTextBrowser(this));
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // A modal window shown while help is open blocks it; help joins that
+        // window once the toolkit has finished showing it.
+        if (event->type() == QEvent::WindowBlocked)
+            QTimer::singleShot(0, this, [this] { joinModalWindow(*this); });
+        return QDialog::event(event);
+    }
+};
+
+} // namespace
 
 HelpWindowViewer::~HelpWindowViewer() {
     // Widgets may only go while the application lives; at the very end of
@@ -21,14 +62,7 @@ HelpWindowViewer::~HelpWindowViewer() {
 
 void HelpWindowViewer::open(const std::string& helpFile) {
     if (!window_) {
-        window_ = new QDialog;
-        window_->setWindowTitle(QStringLiteral("Korvu Help"));
-        window_->setModal(false);
-        window_->setWindowIcon(programIcon());
-        window_->resize(560, 480);
-        auto* layout = new QVBoxLayout(window_);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QTextBrowser(window_));
+        window_ = new HelpWindow;
         // Centred on the screen when it first opens, like the other windows.
         centreOnScreen(*window_);
     }
@@ -42,6 +76,7 @@ void HelpWindowViewer::open(const std::string& helpFile) {
         browser->setPlainText(QStringLiteral("The help file ") + path +
                               QStringLiteral(" could not be found."));
     }
+    joinModalWindow(*window_);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -1,6 +1,7 @@
 #include "platform/messageboxes.h"
 
 #include "platform/waitcursor.h"
+#include "platform/windowrules.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -41,7 +42,7 @@ void showOutOfMemory() {
 }
 
 int QtMessageBoxes::show(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ownerWindow());
     box.setWindowTitle(QString::fromUtf8(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineBreaks(text));

@@ -2,15 +2,12 @@
 #include "publish/bundle.h"
 
 #include "platform/controls/commandbutton.h"
-#include "platform/controls/dialogkeys.h"
 #include "platform/controls/drivelistbox.h"
-#include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/textbox.h"
 #include "platform/files.h"
 #include "platform/messageboxes.h"
-#include "platform/pictures.h"
 #include "platform/skip.h"
 #include "platform/waitcursor.h"
 #include "publish/core/paths.h"
@@ -18,9 +15,6 @@
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 #include "ui_bundle.h"
-
-#include <QKeyEvent>
-#include <QShowEvent>
 
 namespace {
 
@@ -34,14 +28,10 @@ void closeSound(frmMain& main) {
 
 } // namespace
 
-Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_unique<Ui::Bundle>()) {
+Bundle::Bundle(frmMain& main)
+    : FixedDialog(&main), main_(main), ui_(std::make_unique<Ui::Bundle>()) {
     ui_->setupUi(this);
-    platform::useFontStandIns(*this);
-    setWindowIcon(platform::programIcon());
-    // A fixed single border with a close box and nothing else.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    platform::setUpFixedWindow(*this);
     // Shown where it was laid out, not centred on the main window.
     move(101, 104);
 
@@ -67,23 +57,6 @@ Bundle::Bundle(frmMain& main) : QDialog(&main), main_(main), ui_(std::make_uniqu
 }
 
 Bundle::~Bundle() = default;
-
-void Bundle::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Activate();
-}
-
-void Bundle::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    CancelButton_Click();
-}
-
-void Bundle::keyPressEvent(QKeyEvent* event) {
-    // No button is the default and none is the cancel button.
-    if (!platform::handleDialogKey(this, event))
-        QDialog::keyPressEvent(event);
-}
 
 void Bundle::Form_Activate() {
     if (main_.soundsOn())

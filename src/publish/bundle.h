@@ -8,7 +8,7 @@
 // buttons only hide it, so its entries stay for the next time. Its controls
 // come from src/ui/bundle.ui.
 
-#include <QDialog>
+#include "platform/controls/fixeddialog.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ class TextBox;
 } // namespace platform
 class frmMain;
 
-class Bundle : public QDialog {
+class Bundle : public platform::FixedDialog {
     Q_OBJECT
 
 public:
@@ -44,17 +44,13 @@ public:
     platform::CommandButton* FinishedButton = nullptr;
 
     // Runs each time the dialog is shown: the dialog's sound.
-    void Form_Activate();
+    void Form_Activate() override;
     void FinishedButton_Click();
     void CancelButton_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // The title bar's close box acts as Cancel.
-    void closeEvent(QCloseEvent* event) override;
-    // Neither button is the default or the cancel button: Enter presses the
-    // button that has the focus, Escape does nothing.
-    void keyPressEvent(QKeyEvent* event) override;
+    void closeBoxPressed() override { CancelButton_Click(); }
 
 private:
     frmMain& main_;

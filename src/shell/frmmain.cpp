@@ -15,6 +15,7 @@
 #include "platform/controls/picturebutton.h"
 #include "platform/controls/textbox.h"
 #include "platform/pictures.h"
+#include "platform/windowrules.h"
 #include "shell/help.h"
 #include "ui_frmmain.h"
 
@@ -24,6 +25,7 @@ using documents::FieldFormat;
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
+    platform::setUpApplicationWindows();
     platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // A fixed single border: no maximise box, no resizing.
@@ -37,6 +39,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::fr
         for (const documents::SlotParts& slot : documents::formatParts(*this, format).pictureSlots)
             slot.lead->setDisplaySize(slot.image->size());
     shell::installHelpKey(this);
+    // The owner of the dialogs and messages shown when no other window is in use.
+    platform::setMainWindow(this);
 }
 
 frmMain::~frmMain() = default;

@@ -3,31 +3,20 @@
 #include "platform/controls/centre.h"
 #include "platform/controls/checkbox.h"
 #include "platform/controls/commandbutton.h"
-#include "platform/controls/dialogkeys.h"
-#include "platform/controls/fonts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
-#include "platform/pictures.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
 #include "shell/help.h"
 #include "shell/settingsfile.h"
 #include "ui_optionsb.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-
-OptionsB::OptionsB(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::OptionsB>()) {
+OptionsB::OptionsB(QWidget* parent) : FixedDialog(parent), ui_(std::make_unique<Ui::OptionsB>()) {
     ui_->setupUi(this);
-    platform::useFontStandIns(*this);
-    setWindowIcon(platform::programIcon());
-    // A fixed single border with a close box and nothing else.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    platform::setUpFixedWindow(*this);
 
     Ui::OptionsB& u = *ui_;
     SSPanel1 = u.SSPanel1;
@@ -57,23 +46,6 @@ OptionsB::OptionsB(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 }
 
 OptionsB::~OptionsB() = default;
-
-void OptionsB::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Activate();
-}
-
-void OptionsB::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    FinishedButton_Click();
-}
-
-void OptionsB::keyPressEvent(QKeyEvent* event) {
-    // No button is the default and none is the cancel button.
-    if (!platform::handleDialogKey(this, event))
-        QDialog::keyPressEvent(event);
-}
 
 void OptionsB::Form_Activate() {
     platform::centreOnScreen(*this);

@@ -5,7 +5,7 @@
 // writes them back. The dialog is only ever hidden, never unloaded. Its
 // controls come from src/ui/optionsb.ui.
 
-#include <QDialog>
+#include "platform/controls/fixeddialog.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ class TextBox;
 class QFrame;
 class frmMain;
 
-class OptionsB : public QDialog {
+class OptionsB : public platform::FixedDialog {
     Q_OBJECT
 
 public:
@@ -61,17 +61,14 @@ public:
 
     // Runs each time the dialog is shown: centres it and remembers the values
     // that Cancel restores.
-    void Form_Activate();
+    void Form_Activate() override;
     void FinishedButton_Click();
     void CancelButton_Click();
     void SelectBrowserButton_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // The title bar's close box hides the dialog like Finished.
-    void closeEvent(QCloseEvent* event) override;
-    // Enter and Escape act only on a button that has the focus.
-    void keyPressEvent(QKeyEvent* event) override;
+    void closeBoxPressed() override { FinishedButton_Click(); }
 
 private:
     std::unique_ptr<Ui::OptionsB> ui_;

@@ -6,6 +6,8 @@
 #   need_tools TOOL...          fails unless every tool is installed
 #   e2e_begin                   a work directory ($work) removed at exit, with the
 #                               program and Xvfb ended; Xvfb started ($DISPLAY)
+#   start_window_manager        starts openbox on the display (its stock settings, not the
+#                               user's) and waits until it manages windows
 #   make_program_dir DIR        a fresh program directory: the executable and its
 #                               data files, no settings file; sets $program
 #   start_program [LOG]         starts $program in $work; sets $korvu_pid
@@ -30,6 +32,8 @@
 #                               when the dialog has gone or asks a question under its title
 #   expect_bytes FILE EXPECTED  fails unless FILE holds exactly the bytes of EXPECTED
 #   colour_share IMAGE COLOUR   the share (0 to 1) of an image's pixels near COLOUR
+#   top_window                  the id of the window the window manager stacks on top
+#   active_window               the id of the window the window manager made active
 #
 # Every wait polls for a window, a file or a process; none sleeps a fixed time.
 
@@ -39,6 +43,7 @@ artefacts="${KORVU_ARTEFACTS:-$e2e_dir/../../build/artefacts}"
 : "${timeout_s:=30}"
 work=""
 xvfb_pid=""
+wm_pid=""
 korvu_pid=""
 program=""
 
@@ -72,6 +77,7 @@ e2e_on_exit=""
 e2e_cleanup() {
     stop_program
     [ -n "$e2e_on_exit" ] && "$e2e_on_exit"
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     [ -n "$work" ] && rm -rf "$work"
 }
@@ -102,6 +108,16 @@ e2e_begin() {
     export DISPLAY=":$(head -n1 "$work/display")"
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+start_window_manager() {
+    need_tools openbox xprop
+    local settings=(--config-file /etc/xdg/openbox/rc.xml)
+    [ -f /etc/xdg/openbox/rc.xml ] || settings=()
+    openbox --sm-disable "${settings[@]}" >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for e2e_wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 make_program_dir() {
@@ -358,4 +374,19 @@ expect_bytes() {
 colour_share() {
     convert "$1" -fuzz 15% -fill black +opaque "$2" -fill white -opaque "$2" \
         -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null
+}
+
+# The last window of a root window list property, as a decimal id like xdotool's.
+e2e_root_window() {
+    local id
+    id="$(xprop -root "$1" 2>/dev/null | grep -o '0x[0-9a-f]*' | tail -n1)"
+    [ -n "$id" ] && echo $((id))
+}
+
+top_window() {
+    e2e_root_window _NET_CLIENT_LIST_STACKING
+}
+
+active_window() {
+    e2e_root_window _NET_ACTIVE_WINDOW
 }

@@ -1,5 +1,7 @@
 #include "platform/controls/centre.h"
 
+#include "platform/windowframe.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -11,9 +13,13 @@ void centreOnScreen(QWidget& window) {
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - outer.width()) / 2,
-                area.y() + (area.height() - outer.height()) / 2);
+    const QMargins frame = windowFrame(window);
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint outerTopLeft(area.x() + (area.width() - outer.width()) / 2,
+                              area.y() + (area.height() - outer.height()) / 2);
+    // The client area's place inside the frame: a place given for the frame
+    // is taken for the client area while the frame is not known yet.
+    window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 } // namespace platform
