@@ -22,8 +22,13 @@ scripts/install-deps.sh
 phase "Building (build/)"
 scripts/build.sh
 
-phase "All tests"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+phase "Unit, platform, window and out-of-memory tests"
+ctest --test-dir build -E '^e2e\.' --output-on-failure --parallel "$jobs"
+
+# The end-to-end tests drive a real X server with the pointer and the keys, one
+# at a time; they run once nothing else loads the machine.
+phase "End-to-end tests"
+ctest --test-dir build -R '^e2e\.' --output-on-failure
 
 phase "Building with sanitizers (build-asan/)"
 # The build runs the sanitized artwork generator, so the options hold from here.

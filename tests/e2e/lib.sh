@@ -23,6 +23,9 @@
 #                               non-zero status
 #   click WINDOW PLACE [BUTTON] clicks at a named place of a window's client area
 #                               (e2e_places below)
+#   click_for_window WINDOW PLACE TITLE  clicks there until a window titled TITLE
+#                               shows, and prints its id (for a click that opens a
+#                               modal window, which a busy program can miss)
 #   point_at WINDOW PLACE       moves the pointer there without clicking
 #   open_recent_list WINDOW     opens the main window's recent-files list (a popup of its own)
 #   open_first_recent WINDOW    chooses the first page of that list and answers No
@@ -287,6 +290,26 @@ click() {
     local place
     place="$(e2e_place "$2")" || exit 1
     xdotool mousemove --sync --window "$1" "${place% *}" "${place#* }" click "${3:-1}"
+}
+
+# A click sent while the program is still closing a window it showed before can
+# be lost; clicking again is safe, since a window opened by the first click is
+# modal and holds the second one off.
+click_for_window() {
+    local _ try id
+    for try in 1 2 3 4 5 6; do
+        click "$1" "$2"
+        for _ in $(seq 1 50); do
+            id="$(e2e_visible_window "$3")" && {
+                echo "$id"
+                return 0
+            }
+            [ -n "$korvu_pid" ] && ! kill -0 "$korvu_pid" 2>/dev/null &&
+                fail "the program ended while waiting for window \"$3\""
+            sleep 0.1
+        done
+    done
+    fail "no window \"$3\" after clicking $2 six times"
 }
 
 point_at() {

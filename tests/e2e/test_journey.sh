@@ -160,8 +160,7 @@ main=""
 # Types a colour as #rrggbb into the colour dialog's HTML box and accepts it.
 choose_colour() {
     local dialog
-    click "$main" "$1"
-    dialog="$(wait_window 'Select Color')"
+    dialog="$(click_for_window "$main" "$1" 'Select Color')" || exit 1
     focus_window "$dialog"
     xdotool key alt+h ctrl+a
     xdotool type --delay 5 "$2"
@@ -172,12 +171,11 @@ choose_colour() {
 # Clicks a picture slot, adds a picture and (when given) a sound, Finished.
 fill_slot() {
     local options
-    click "$main" "$1"
-    options="$(wait_window 'Options For Your Web Page Pictures:')"
-    click "$options" pictures_add_picture
+    options="$(click_for_window "$main" "$1" 'Options For Your Web Page Pictures:')" || exit 1
+    click_for_window "$options" pictures_add_picture 'Select the location of your picture file\.' >/dev/null || exit 1
     answer_file_dialog 'Select the location of your picture file\.' "$2"
     if [ -n "${3:-}" ]; then
-        click "$options" pictures_add_sound
+        click_for_window "$options" pictures_add_sound 'Select the location of your sound file\.' >/dev/null || exit 1
         answer_file_dialog 'Select the location of your sound file\.' "$3"
     fi
     click "$options" pictures_finished
@@ -211,7 +209,7 @@ type_into() {
 }
 
 save_as() {
-    click "$main" save_button
+    click_for_window "$main" save_button 'Save Your Work\.' >/dev/null || exit 1
     answer_file_dialog 'Save Your Work\.' "$1"
     wait_file "$1.fld"
 }
@@ -386,8 +384,7 @@ import -window "$main" "$work/before.png"
 choose_recent 1 "$artefacts/journey_recent.png"
 answer_no_to_save_prompt
 wait_screen_changes "$work/before.png"
-click "$main" save_button
-dialog="$(wait_window 'Save Your Work\.')"
+dialog="$(click_for_window "$main" save_button 'Save Your Work\.')" || exit 1
 answer_file_dialog 'Save Your Work\.' "$pages/bulleted.htm"
 # The file exists: the dialog asks, in a second window of the same title.
 question="$(wait_other_window 'Save Your Work\.' "$dialog")"

@@ -68,7 +68,7 @@ for share in 0.5 1.2 1.6 2.2 3.0; do
     # more than the limit leaves), the Columns page is saved with its line.
     prlimit --pid "$korvu_pid" --as=unlimited: || fail "cannot lift the limit"
     click "$main" format_columns
-    click "$main" save_button
+    click_for_window "$main" save_button 'Save Your Work\.' >/dev/null || exit 1
     answer_file_dialog 'Save Your Work\.' "$pages/columns-$share.htm"
     wait_file "$pages/columns-$share.htm.fld"
     grep -q "^Kept $share"$'\r'"\$" "$pages/columns-$share.htm.fld" ||

@@ -48,7 +48,7 @@ click_main standard_text
 xdotool type --delay 5 "First line"
 xdotool key Return
 xdotool type --delay 5 "Second line"
-click_main save_button
+click_for_window "$main_window" save_button 'Save Your Work\.' >/dev/null || exit 1
 answer_file_dialog 'Save Your Work\.' "$pages/page.htm"
 wait_file "$pages/page.htm.fld"
 
@@ -68,7 +68,7 @@ answer_file_dialog 'Open a pre-existing file\.' "$pages/page.htm"
 
 # The file-name box shows the page once it has been opened; the reopened page
 # is saved again under another name.
-click_main save_button
+click_for_window "$main_window" save_button 'Save Your Work\.' >/dev/null || exit 1
 answer_file_dialog 'Save Your Work\.' "$pages/again.htm"
 wait_file "$pages/again.htm.fld"
 import -window root "$artefacts/save_open_reopened.png" || fail "no screenshot"

@@ -54,7 +54,7 @@ wait_for slot_changed "$work/highlighted.png" "$work/placeholder.png" ||
     fail "the slot was not highlighted while the dialog is open"
 import -window root "$artefacts/pictures_dialog.png" || fail "no screenshot of the dialog"
 
-click "$options" pictures_add_picture
+click_for_window "$options" pictures_add_picture 'Select the location of your picture file\.' >/dev/null || exit 1
 answer_file_dialog 'Select the location of your picture file\.' "$picture"
 
 click "$options" pictures_finished
