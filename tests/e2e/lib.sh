@@ -149,9 +149,12 @@ e2e_visible_window() {
     [ -n "$id" ] && echo "$id"
 }
 
-wait_window() {
+# Prints the id of the visible window titled TITLE once it shows, polling
+# TENTHS times a tenth of a second apart; false when it does not. The script
+# fails when the program ends meanwhile.
+e2e_poll_window() {
     local _ id
-    for _ in $(seq 1 $((timeout_s * 10))); do
+    for _ in $(seq 1 "$2"); do
         id="$(e2e_visible_window "$1")" && {
             echo "$id"
             return 0
@@ -160,7 +163,11 @@ wait_window() {
             fail "the program ended while waiting for window \"$1\""
         sleep 0.1
     done
-    fail "no window \"$1\" within ${timeout_s}s"
+    return 1
+}
+
+wait_window() {
+    e2e_poll_window "$1" $((timeout_s * 10)) || fail "no window \"$1\" within ${timeout_s}s"
 }
 
 wait_other_window() {
@@ -296,18 +303,10 @@ click() {
 # be lost; clicking again is safe, since a window opened by the first click is
 # modal and holds the second one off.
 click_for_window() {
-    local _ try id
-    for try in 1 2 3 4 5 6; do
+    local _
+    for _ in 1 2 3 4 5 6; do
         click "$1" "$2"
-        for _ in $(seq 1 50); do
-            id="$(e2e_visible_window "$3")" && {
-                echo "$id"
-                return 0
-            }
-            [ -n "$korvu_pid" ] && ! kill -0 "$korvu_pid" 2>/dev/null &&
-                fail "the program ended while waiting for window \"$3\""
-            sleep 0.1
-        done
+        e2e_poll_window "$3" 50 && return 0
     done
     fail "no window \"$3\" after clicking $2 six times"
 }

@@ -51,17 +51,17 @@ private:
 // Runs the generator twice on one page and checks both results. `boxes` lists
 // the multi-line boxes the generator completes in place.
 template <typename Page>
-void checkGenerator(Page& page, void (*compile)(Page&, std::string&),
+void checkGenerator(Page& page, void (*compile)(Page&, std::string&, page::ReserveText),
                     const std::vector<const std::string*>& boxes) {
     std::string buffer;
-    compile(page, buffer);
+    compile(page, buffer, nullptr);
     check(buffer.starts_with("<HTML>\r\n"), "the page does not start with <HTML> CR LF");
     check(buffer.ends_with("</HTML>"), "the page does not end with </HTML>");
     for (const std::string* box : boxes)
         check(box->ends_with("\r\n"), "a multi-line box is not completed with CR LF");
 
     const std::string first = buffer;
-    compile(page, buffer);
+    compile(page, buffer, nullptr);
     check(buffer.size() == 2 * first.size() &&
               std::string_view(buffer).substr(first.size()) == first,
           "a second run does not append the same page again");
