@@ -26,6 +26,8 @@
 #   click_for_window WINDOW PLACE TITLE  clicks there until a window titled TITLE
 #                               shows, and prints its id (for a click that opens a
 #                               modal window, which a busy program can miss)
+#   click_until_gone WINDOW PLACE TITLE  clicks there until no window titled TITLE
+#                               is left (for a button that closes its window)
 #   point_at WINDOW PLACE       moves the pointer there without clicking
 #   open_recent_list WINDOW     opens the main window's recent-files list (a popup of its own)
 #   open_first_recent WINDOW    chooses the first page of that list and answers No
@@ -309,6 +311,20 @@ click_for_window() {
         e2e_poll_window "$3" 50 && return 0
     done
     fail "no window \"$3\" after clicking $2 six times"
+}
+
+# The same for a button that closes its own window: clicked again only while
+# the window is still there five seconds after the click before.
+click_until_gone() {
+    local _ try
+    for try in 1 2 3 4 5 6; do
+        click "$1" "$2"
+        for _ in $(seq 1 50); do
+            e2e_visible_window "$3" >/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    fail "window \"$3\" still open after clicking $2 six times"
 }
 
 point_at() {

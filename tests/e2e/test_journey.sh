@@ -178,8 +178,7 @@ fill_slot() {
         click_for_window "$options" pictures_add_sound 'Select the location of your sound file\.' >/dev/null || exit 1
         answer_file_dialog 'Select the location of your sound file\.' "$3"
     fi
-    click "$options" pictures_finished
-    wait_window_gone 'Options For Your Web Page Pictures:'
+    click_until_gone "$options" pictures_finished 'Options For Your Web Page Pictures:'
 }
 
 # Opens the link-type list at the place $1 and chooses its row $2 (0 "http://", 1 "file").

@@ -57,8 +57,7 @@ import -window root "$artefacts/pictures_dialog.png" || fail "no screenshot of t
 click_for_window "$options" pictures_add_picture 'Select the location of your picture file\.' >/dev/null || exit 1
 answer_file_dialog 'Select the location of your picture file\.' "$picture"
 
-click "$options" pictures_finished
-wait_window_gone 'Options For Your Web Page Pictures:'
+click_until_gone "$options" pictures_finished 'Options For Your Web Page Pictures:'
 wait_for slot_changed "$work/shown.png" "$work/highlighted.png" ||
     fail "the slot still shows the highlighted picture"
 
