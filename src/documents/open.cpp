@@ -59,9 +59,8 @@ std::optional<FieldFormat> fieldFileFormat(const std::string& pagePath) {
 void emptyForOpen(const documents::FormatParts& parts) {
     for (platform::TextBox* box : parts.boxes)
         box->setText("");
-    for (const documents::SlotParts& slot : parts.pictureSlots)
-        slot.image->setPicture(store::instance().picture(slot.placeholder));
     for (const documents::SlotParts& slot : parts.pictureSlots) {
+        slot.image->setPicture(store::instance().picture(slot.placeholder));
         if (!slot.soundStored) {
             slot.soundPath->clear();
             slot.soundName->clear();

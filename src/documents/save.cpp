@@ -50,6 +50,37 @@ void showNotSaved(const std::string& path, const std::string& reason,
     platform::showMessage(text, platform::MbOkOnly | platform::MbExclamation, "File Not Saved");
 }
 
+// The value lines of the format's field file, from its members and lists.
+std::vector<documents::FieldValue> fieldValues(const documents::FormatParts& parts) {
+    std::vector<documents::FieldValue> values;
+    for (const documents::ValueBinding& value : parts.values) {
+        if (value.number)
+            values.emplace_back(*value.number);
+        else if (value.list)
+            values.emplace_back(value.list->Text());
+        else
+            values.emplace_back(*value.text);
+    }
+    return values;
+}
+
+// Makes room in the page buffer for the whole field file of the format with
+// these value lines; false, with the out-of-memory message shown, without it.
+bool makeFieldFileRoom(page::PageBuffer& buffer, const documents::FormatParts& parts,
+                       const std::vector<documents::FieldValue>& values) {
+    std::vector<std::size_t> boxSizes;
+    for (const platform::TextBox* box : parts.boxes)
+        boxSizes.push_back(box->Text().size());
+    try {
+        page::PageBuffer::Reserve(buffer.Buffer(),
+                                  documents::fieldFileSize(parts.format, boxSizes, values));
+    } catch (const std::bad_alloc&) {
+        platform::showOutOfMemory();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void frmMain::SaveButton_Click() {
@@ -80,8 +111,9 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     // its room is made first, so that a page is never written without it.
     std::vector<documents::FieldValue> values;
     if (format) {
-        values = fieldValues(*format);
-        if (!makeFieldFileRoom(*format, values))
+        const documents::FormatParts& parts = documents::formatParts(*this, *format);
+        values = fieldValues(parts);
+        if (!makeFieldFileRoom(StoreTextBox, parts, values))
             return PageSaveResult::NoMemory;
     }
 
@@ -129,37 +161,6 @@ bool frmMain::generatePage(FieldFormat format) {
     return true;
 }
 
-// The value lines of the format's field file, from its members and lists.
-std::vector<documents::FieldValue> frmMain::fieldValues(FieldFormat format) {
-    const documents::FormatParts& parts = documents::formatParts(*this, format);
-    std::vector<documents::FieldValue> values;
-    for (const documents::ValueBinding& value : parts.values) {
-        if (value.number)
-            values.emplace_back(*value.number);
-        else if (value.list)
-            values.emplace_back(value.list->Text());
-        else
-            values.emplace_back(*value.text);
-    }
-    return values;
-}
-
-bool frmMain::makeFieldFileRoom(FieldFormat format,
-                                const std::vector<documents::FieldValue>& values) {
-    const documents::FormatParts& parts = documents::formatParts(*this, format);
-    std::vector<std::size_t> boxSizes;
-    for (const platform::TextBox* box : parts.boxes)
-        boxSizes.push_back(box->Text().size());
-    try {
-        page::PageBuffer::Reserve(StoreTextBox.Buffer(),
-                                  documents::fieldFileSize(format, boxSizes, values));
-    } catch (const std::bad_alloc&) {
-        platform::showOutOfMemory();
-        return false;
-    }
-    return true;
-}
-
 // Writes the field file of `format` with these value lines to SaveFileName +
 // ".fld" through the page buffer, which must be empty and keeps the field
 // file's text. The format's boxes end with CR LF while it is written; the
@@ -186,5 +187,6 @@ void frmMain::saveFields(FieldFormat format, const std::vector<documents::FieldV
     }
 
     if (!written)
-        showNotSaved(path, written.error, "Without it the page cannot be opened again for editing.");
+        showNotSaved(path, written.error,
+                     "Without it the page cannot be opened again for editing.");
 }

@@ -372,11 +372,6 @@ public:
     // memory its boxes need is there. False, with the out-of-memory message
     // shown and the buffer emptied, when it is not.
     bool generatePage(documents::FieldFormat format);
-    // The value lines of the format's field file, and the room for the whole
-    // field file in StoreTextBox (false, with the message shown, without it).
-    std::vector<documents::FieldValue> fieldValues(documents::FieldFormat format);
-    bool makeFieldFileRoom(documents::FieldFormat format,
-                           const std::vector<documents::FieldValue>& values);
 
     // ---- Bundle (src/publish/bundle.cpp) ----
     // The Bundle dialog, created hidden on first use (a child of this window)

@@ -55,10 +55,7 @@ bool readTextFields(LineReader& in, FieldReadResult& result, ReserveText reserve
         // Room for the whole field at once: a large field would otherwise be
         // moved to a larger buffer again and again as it grows.
         const std::size_t room = box.size() + fieldSize(in);
-        if (reserve)
-            reserve(box, room);
-        else
-            box.reserve(room);
+        page::reserveText(reserve, box, room);
         // Every line is added with a CR LF before it, and the first two
         // characters of the result are taken off again. An empty box would
         // lose just that first CR LF, so it is not added there at all.

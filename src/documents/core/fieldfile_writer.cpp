@@ -66,10 +66,7 @@ bool appendFieldFile(std::string& buffer, FieldFormat format, std::span<std::str
     for (std::string& box : boxes)
         if (!endsWithLineBreak(box))
             box.reserve(box.size() + kLineBreak.size());
-    if (reserve)
-        reserve(buffer, buffer.size() + size);
-    else
-        buffer.reserve(buffer.size() + size);
+    page::reserveText(reserve, buffer, buffer.size() + size);
 
     buffer += layout.keyword;
     buffer += kLineBreak;

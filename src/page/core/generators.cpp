@@ -29,13 +29,14 @@ std::size_t totalSize(std::initializer_list<std::string_view> texts) {
 // lines, picture blocks) besides the texts themselves.
 constexpr std::size_t kFixedMarkup = 1024;
 
-// Calls atEnd(i) for the index just past each CR LF of `text` (a line's end,
-// as the lines of a completed text are cut).
-template <typename AtEnd> void forEachLineEnd(std::string_view text, AtEnd&& atEnd) {
+// The CR LF pairs of `text`: the lines of a completed text, as they are cut.
+std::size_t countLines(std::string_view text) {
+    std::size_t count = 0;
     for (std::size_t i = text.find('\n', 1); i != std::string_view::npos;
          i = text.find('\n', i + 1))
         if (text[i - 1] == '\r')
-            atEnd(i + 1);
+            ++count;
+    return count;
 }
 
 // The lines of a completed text one by one, each with its CR LF, as cutLines
@@ -69,8 +70,7 @@ struct Completed {
 };
 
 Completed completed(std::string_view text) {
-    Completed result{text.size(), 0};
-    forEachLineEnd(text, [&result](std::size_t) { ++result.lines; });
+    Completed result{text.size(), countLines(text)};
     if (!endsWithCrLf(text)) {
         result.size += kCrLf.size();
         ++result.lines;
@@ -79,10 +79,7 @@ Completed completed(std::string_view text) {
 }
 
 void reserveRoom(std::string& buffer, std::size_t size, ReserveText reserve) {
-    if (reserve)
-        reserve(buffer, buffer.size() + size);
-    else
-        buffer.reserve(buffer.size() + size);
+    reserveText(reserve, buffer, buffer.size() + size);
 }
 
 constexpr std::string_view kListOpen = "<UL><LI ALIGN=\"LEFT\">";
@@ -140,19 +137,13 @@ void completeLines(std::string& text) {
 }
 
 std::vector<std::string_view> cutLines(std::string_view text) {
-    // A line ends at each LF that follows a CR. That CR always lies in the
-    // line being collected, since the previous line ends with an LF. The
-    // lines are counted first, so that the list of a long text is made once
-    // instead of being moved to a larger one again and again.
-    std::size_t count = 0;
-    forEachLineEnd(text, [&count](std::size_t) { ++count; });
+    // The lines are counted first, so that the list of a long text is made
+    // once instead of being moved to a larger one again and again.
     std::vector<std::string_view> lines;
-    lines.reserve(count);
-    std::size_t start = 0;
-    forEachLineEnd(text, [&](std::size_t end) {
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    });
+    lines.reserve(countLines(text));
+    LineCutter cutter(text);
+    for (std::string_view line = cutter.next(); !line.empty(); line = cutter.next())
+        lines.push_back(line);
     return lines;
 }
 

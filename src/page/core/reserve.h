@@ -12,4 +12,13 @@ namespace page {
 // std::bad_alloc when the room is not there.
 using ReserveText = void (*)(std::string& text, std::size_t size);
 
+// Makes room in `text` for `size` bytes through `reserve`, or through
+// std::string::reserve when none is given.
+inline void reserveText(ReserveText reserve, std::string& text, std::size_t size) {
+    if (reserve)
+        reserve(text, size);
+    else
+        text.reserve(size);
+}
+
 } // namespace page

@@ -77,6 +77,12 @@ std::size_t pieceEnd(std::string_view text, std::size_t from) {
         --end;
     return end;
 }
+// The memory for showing `units` characters in `lines` lines.
+std::size_t showingRoom(std::size_t units, std::size_t lines) {
+    return platform::addRoom(platform::multiplyRoom(units, kShownPerByte),
+                             platform::multiplyRoom(lines, kShownPerLine));
+}
+
 } // namespace
 
 std::size_t TextBox::roomToRead() const {
@@ -97,14 +103,17 @@ std::size_t TextBox::roomToShow(std::string_view text) {
             break;
         at = static_cast<std::size_t>(static_cast<const char*>(end) - text.data()) + 1;
     }
-    return platform::addRoom(platform::multiplyRoom(text.size(), kShownPerByte),
-                             platform::multiplyRoom(lines, kShownPerLine));
+    return showingRoom(text.size(), lines);
+}
+
+bool TextBox::haveRoomToGrow(std::size_t bytes) const {
+    // The widget's UTF-16 buffer may have to move to one twice its size.
+    const auto units = static_cast<std::size_t>(std::max(0, document()->characterCount()));
+    return platform::haveRoom(platform::addRoom(bytes, platform::multiplyRoom(units, 4)));
 }
 
 bool TextBox::roomToEdit(std::size_t bytes) const {
-    // The widget's UTF-16 buffer may have to move to one twice its size.
-    const auto units = static_cast<std::size_t>(std::max(0, document()->characterCount()));
-    if (platform::haveRoom(platform::addRoom(bytes, platform::multiplyRoom(units, 4))))
+    if (haveRoomToGrow(bytes))
         return true;
     platform::showOutOfMemory();
     return false;
@@ -162,9 +171,7 @@ void TextBox::showMore() {
     // A piece the memory cannot hold is not shown, nor what follows it: the
     // box stays read-only, so that what it shows cannot be taken for all of
     // its text, and keeps every byte.
-    if (!platform::haveRoom(platform::addRoom(
-            roomToShow(std::string_view(text_).substr(shown_, end - shown_)),
-            platform::multiplyRoom(static_cast<std::size_t>(document()->characterCount()), 4)))) {
+    if (!haveRoomToGrow(roomToShow(std::string_view(text_).substr(shown_, end - shown_)))) {
         showing_ = false;
         shown_ = 0;
         cut_ = true;
@@ -300,10 +307,8 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
             text.truncate(end);
     }
     // Showing the pasted lines costs what showing them as a text would.
-    const auto units = static_cast<std::size_t>(text.size());
-    const auto lines = static_cast<std::size_t>(text.count(QChar(u'\n'))) + 1;
-    if (!roomToEdit(platform::addRoom(platform::multiplyRoom(units, kShownPerByte),
-                                      platform::multiplyRoom(lines, kShownPerLine))))
+    if (!roomToEdit(showingRoom(static_cast<std::size_t>(text.size()),
+                                static_cast<std::size_t>(text.count(QChar(u'\n'))) + 1)))
         return;
     QTextCursor cursor = textCursor();
     cursor.insertText(text);

@@ -100,8 +100,9 @@ protected:
 
 private:
     void actOnKey(QKeyEvent* event);
-    // True when `bytes` more can be had for the widget's own text as it grows
-    // by an edit; otherwise tells the user, and the edit is not made.
+    // True when `bytes` more can be had for the widget's own text as it grows.
+    bool haveRoomToGrow(std::size_t bytes) const;
+    // The same for an edit; when false the user is told, and the edit is not made.
     bool roomToEdit(std::size_t bytes) const;
     void applyLayout();
     void showMore();
