@@ -86,7 +86,12 @@ std::string readFailureDescription(const platform::FileResult& read) {
 }
 
 void showReadFailure(std::string_view description) {
-    platform::showMessage(documents::readFailureMessage(description), platform::MbOkOnly, "Error");
+    const std::string text = documents::readFailureMessage(description);
+    // Running out of memory is told once, however many steps find so.
+    if (description == outOfMemory)
+        platform::showOutOfMemory(text);
+    else
+        platform::showMessage(text, platform::MbOkOnly, "Error");
 }
 
 } // namespace
@@ -175,22 +180,26 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     // memory is refused.
     // The file is read into the page buffer's room, which is kept for the
     // pages and field files that Save writes, and given back after the read.
+    // A read that is refused gives back whatever room it grew, so that the
+    // program holds no more memory than before it.
+    const std::size_t roomBefore = StoreTextBox.Buffer().capacity();
     platform::FileRead file =
         platform::readFile(path, platform::kAnySize, std::move(StoreTextBox.Buffer()));
-    const auto giveBackRoom = [&] {
+    const auto giveBackRoom = [&](bool refused) {
+        if (refused && file.bytes.capacity() > roomBefore)
+            std::string().swap(file.bytes); // assigning would keep the room
         StoreTextBox.Buffer() = std::move(file.bytes);
         StoreTextBox.Empty();
     };
     if (!file) {
-        giveBackRoom();
+        giveBackRoom(true);
         showReadFailure(readFailureDescription(file));
         return;
     }
 
-    // The boxes' texts are made in room of their own, which must leave the
-    // program memory to go on (platform::reserveLarge); then the boxes must be
-    // able to show them. What cannot be had
-    // stops the read before anything is applied.
+    // The boxes' texts are made in room of their own (platform::reserveLarge);
+    // then the boxes must be able to show them. What cannot be had stops the
+    // read before anything is applied.
     std::vector<std::string> current;
     for (const platform::TextBox* box : parts.boxes)
         current.push_back(box->Text());
@@ -199,16 +208,18 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
         read = documents::parseFieldFile(format, file.bytes, current, documents::kLinkTypeItems,
                                          platform::reserveLarge);
     } catch (const std::bad_alloc&) {
-        giveBackRoom();
+        giveBackRoom(true);
         showReadFailure(outOfMemory);
         return;
     }
-    giveBackRoom();
-    std::size_t room = 0;
+    platform::Room room;
     for (std::size_t i = 0; i < read.boxesReached; ++i)
         if (read.boxes[i] != current[i])
-            room = platform::addRoom(room, platform::TextBox::roomToShow(read.boxes[i]));
-    if (!platform::haveRoom(room)) {
+            room = room + platform::TextBox::roomToShow(read.boxes[i]);
+    const bool roomToShow = platform::haveRoom(room);
+    giveBackRoom(!roomToShow);
+    if (!roomToShow) {
+        // The texts read go with `read` as the command returns.
         showReadFailure(outOfMemory);
         return;
     }

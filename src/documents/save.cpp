@@ -144,9 +144,9 @@ bool frmMain::generatePage(FieldFormat format) {
     const documents::FormatParts& parts = documents::formatParts(*this, format);
     // The generator reads the boxes' texts, which an edited box makes anew
     // from what it shows; the page's own room is made by the generator.
-    std::size_t room = 0;
+    platform::Room room;
     for (const platform::TextBox* box : parts.boxes)
-        room = platform::addRoom(room, box->roomToRead());
+        room = room + box->roomToRead();
     if (!platform::haveRoom(room)) {
         platform::showOutOfMemory();
         return false;

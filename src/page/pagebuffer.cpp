@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 namespace page {
 
@@ -11,9 +12,17 @@ void PageBuffer::Reserve(std::string& text, std::size_t size) {
     if (size <= text.capacity())
         return;
     // A page a little larger than the last one must not move the whole text
-    // to fresh memory at every save.
-    platform::reserveLarge(text,
-                           std::max(size, platform::addRoom(text.capacity(), text.capacity() / 2)));
+    // to fresh memory at every save; where that much is not there, the page's
+    // own size is enough.
+    const std::size_t grown = platform::addRoom(text.capacity(), text.capacity() / 2);
+    if (grown > size) {
+        try {
+            platform::reserveLarge(text, grown);
+            return;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    platform::reserveLarge(text, size);
 }
 
 platform::FileResult PageBuffer::SaveFile(const std::string& path) const {

@@ -24,9 +24,9 @@ public:
     // field-file writer (page::ReserveText). The room is kept while the buffer
     // lives (emptying it keeps the room), so that the next save writes into
     // memory that is already backed; it grows to at least half again its size
-    // when it grows at all, and lies in huge pages (platform/largememory.h).
-    // Throws std::bad_alloc, changing nothing, when a large room and the spare
-    // memory beside it (platform::haveRoom) cannot be had.
+    // when it grows at all (where that much can be had), and lies in huge
+    // pages (platform/largememory.h). Throws std::bad_alloc, changing nothing,
+    // when a large room of `size` bytes cannot be had (platform::haveRoom).
     static void Reserve(std::string& text, std::size_t size);
 
     // Creates or replaces the file with exactly the buffer's bytes, atomically:

@@ -15,9 +15,6 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
-private:
-    bool telling_ = false;
 };
 
 } // namespace platform

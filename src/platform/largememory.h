@@ -17,7 +17,10 @@
 // out-of-memory message when it is not there: a failed allocation half-way,
 // inside the window toolkit above all, could not be undone or even survived.
 
+#include "platform/services.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -29,20 +32,47 @@ inline constexpr std::size_t kLargeRoom = kHugePage - kHugePage / 8;
 // Makes room in `text` for at least `size` bytes, as std::string::reserve does
 // (and throwing as it does). New room of kLargeRoom bytes or more is made a
 // little larger, to fill whole huge pages, and is advised to be backed by
-// huge pages; it is made only when haveRoom says it is there, else
-// std::bad_alloc is thrown with the text unchanged. Untouched room costs no
-// memory; the room goes back to the system with the text.
+// huge pages; it is made only when haveRoom says it is there (the room mapped,
+// `size` bytes of it touched), else std::bad_alloc is thrown with the text
+// unchanged. Untouched room costs no memory; the room goes back to the system
+// with the text.
 void reserveLarge(std::string& text, std::size_t size);
 
-// The memory that haveRoom keeps free beyond what is asked for, so that the
-// windows can go on (and show why a command was refused) after the command.
-inline constexpr std::size_t kSpareRoom = std::size_t{64} << 20;
+// The room a piece of work needs: the address space it maps, and how much of
+// that it really writes, which the system must back with memory.
+struct Room {
+    std::size_t addressSpace = 0;
+    std::size_t touched = 0;
+};
 
-// True when `bytes` more bytes of memory, and kSpareRoom beside them, can be
-// had now: within the process's address-space limit, the system's allocation
-// rule, and the memory and swap the system has free. Nothing is kept: the
-// room is tried and given back.
+// True when `room` can be had now, and nothing more is asked: its address
+// space within the process's address-space limit and the system's allocation
+// rule (tried exactly, by mapping it and giving it back), and its touched
+// bytes within what the system has free (services().memory): memory and swap,
+// and the room left below the program's control-group limits. Work that
+// touches nothing is never refused for want of free memory.
+bool haveRoom(Room room);
+// The same for a buffer that the work fills whole: a file read, a page.
 bool haveRoom(std::size_t bytes);
+
+// The bytes the system has free for the program by these figures: memory and
+// swap, and no more than the room below the group's limits; none when no
+// figure says.
+std::optional<std::size_t> freeBytes(const FreeMemory& figures);
+
+// The figures as the system's files give them: `meminfo` (/proc/meminfo), the
+// program's control groups as `ownGroups` (/proc/self/cgroup) lists them, and
+// their limits and use under `groupRoot` (/sys/fs/cgroup), in version 2 or in
+// version 1's memory hierarchy. A file that is missing or unreadable leaves
+// its figure out.
+FreeMemory readFreeMemory(const std::string& meminfo, const std::string& ownGroups,
+                          const std::string& groupRoot);
+
+// The figures of this machine and this program's groups, read at each call.
+class SystemMemoryGauge : public MemoryGauge {
+public:
+    FreeMemory freeMemory() override;
+};
 
 // a + b, or the largest size when the sum does not fit (a need that large is
 // never there).
@@ -53,6 +83,10 @@ constexpr std::size_t addRoom(std::size_t a, std::size_t b) {
 // a * b, likewise.
 constexpr std::size_t multiplyRoom(std::size_t a, std::size_t b) {
     return b != 0 && a > static_cast<std::size_t>(-1) / b ? static_cast<std::size_t>(-1) : a * b;
+}
+
+constexpr Room operator+(Room a, Room b) {
+    return Room{addRoom(a.addressSpace, b.addressSpace), addRoom(a.touched, b.touched)};
 }
 
 } // namespace platform

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <new>
 
 #include <utility>
 #include <vector>
@@ -37,8 +40,58 @@ int showMessage(const std::string& text, int style, const std::string& title) {
     return services().messageBoxes->show(text, style, title);
 }
 
+namespace {
+// Each thing the user does has a number; toldFor is the one whose
+// out-of-memory message has been shown.
+unsigned userAction = 1;
+unsigned toldFor = 0;
+bool telling = false; // an out-of-memory message is shown now
+bool pending = false; // reportOutOfMemory has something to tell
+} // namespace
+
+void userActs() {
+    if (!telling)
+        ++userAction;
+}
+
+void showOutOfMemory(const std::string& text) {
+    if (telling || toldFor == userAction)
+        return;
+    toldFor = userAction;
+    pending = false;
+    telling = true;
+    try {
+        showMessage(text, MbOkOnly, "Error");
+    } catch (...) {
+        telling = false;
+        throw;
+    }
+    telling = false;
+}
+
 void showOutOfMemory() {
-    showMessage("Out of memory.", MbOkOnly, "Error");
+    showOutOfMemory("Out of memory.");
+}
+
+void reportOutOfMemory() noexcept {
+    if (telling || toldFor == userAction)
+        return;
+    pending = true;
+    if (!commandRunning())
+        tellOutOfMemoryLater();
+}
+
+void tellOutOfMemoryLater() {
+    if (!pending)
+        return;
+    try {
+        QTimer::singleShot(0, qApp, [] {
+            if (pending && !commandRunning())
+                showOutOfMemory();
+        });
+    } catch (const std::bad_alloc&) {
+        // Nothing can be queued: the next command tells instead.
+    }
 }
 
 int QtMessageBoxes::show(const std::string& text, int style, const std::string& title) {

@@ -12,8 +12,22 @@ namespace platform {
 int showMessage(const std::string& text, int style, const std::string& title);
 
 // Tells the user that a command was refused or stopped because the memory it
-// needs is not there: "Out of memory." under "Error".
+// needs is not there: "Out of memory." under "Error", or a text of the
+// command's own under "Error". Once for each thing the user does (a command,
+// or a key or a click outside any command): whatever else finds no memory
+// before the next one is not told again, nor anything while the message shows.
 void showOutOfMemory();
+void showOutOfMemory(const std::string& text);
+
+// For work that goes on between events (a text box showing its text): tells
+// the user as showOutOfMemory does, once no command runs, unless the thing
+// the user did last has been told already. Never throws.
+void reportOutOfMemory() noexcept;
+
+// Begins a new thing the user does: the next out-of-memory message is shown.
+void userActs();
+// Shows, once no command runs, what reportOutOfMemory left to be told.
+void tellOutOfMemoryLater();
 
 // Shows `text` (lines broken at CR LF or at a lone CR) under `title`, with the
 // buttons that `style` names (OK, Yes-No or Yes-No-Cancel, the first one the

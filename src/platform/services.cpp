@@ -4,6 +4,7 @@
 #include "platform/dde.h"
 #include "platform/dialogs.h"
 #include "platform/helpviewer.h"
+#include "platform/largememory.h"
 #include "platform/launcher.h"
 #include "platform/messageboxes.h"
 #include "platform/sounds.h"
@@ -22,13 +23,15 @@ Services realServices() {
     static ProcessLauncher launcher;
     static HelpWindowViewer help;
     static SteadyClock clock;
+    static SystemMemoryGauge memory;
     return {.messageBoxes = &messageBoxes,
             .dialogs = &dialogs,
             .sounds = &sounds,
             .dde = &dde,
             .launcher = &launcher,
             .help = &help,
-            .clock = &clock};
+            .clock = &clock,
+            .memory = &memory};
 }
 
 } // namespace
@@ -54,8 +57,12 @@ ScopedServices::ScopedServices(const Services& replacement) : saved_(services())
         s.help = replacement.help;
     if (replacement.clock)
         s.clock = replacement.clock;
+    if (replacement.memory)
+        s.memory = replacement.memory;
 }
 
-ScopedServices::~ScopedServices() { services() = saved_; }
+ScopedServices::~ScopedServices() {
+    services() = saved_;
+}
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // with ScopedServices and gets the real ones back when the guard goes away.
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,6 +107,24 @@ public:
     virtual double seconds() = 0;
 };
 
+// What the system has free for the program, in bytes, as far as it says; each
+// figure is missing where it says nothing.
+struct FreeMemory {
+    // The memory the system can still give without swapping anything out
+    // (page cache it can drop included), and the free swap.
+    std::optional<std::size_t> available;
+    std::optional<std::size_t> swapFree;
+    // The room left below the memory limits of the program's control group and
+    // the groups above it, where any is set.
+    std::optional<std::size_t> groupRoom;
+};
+
+class MemoryGauge {
+public:
+    virtual ~MemoryGauge() = default;
+    virtual FreeMemory freeMemory() = 0;
+};
+
 struct Services {
     MessageBoxes* messageBoxes = nullptr;
     CommonDialogs* dialogs = nullptr;
@@ -114,6 +133,7 @@ struct Services {
     Launcher* launcher = nullptr;
     HelpViewer* help = nullptr;
     Clock* clock = nullptr;
+    MemoryGauge* memory = nullptr;
 };
 
 // The services in force. Starts with the real implementations.

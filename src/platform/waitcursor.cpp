@@ -1,5 +1,7 @@
 #include "platform/waitcursor.h"
 
+#include "platform/messageboxes.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -8,12 +10,13 @@ namespace platform {
 namespace {
 
 int busy = 0;       // WaitCursor guards alive
+int showing = 0;    // ShowingCursor guards alive
 int asking = 0;     // NoWaitCursor guards alive
 bool shown = false; // our wait cursor is on Qt's override cursor stack
 
 // Puts the wait cursor on or takes it off as the guards alive say.
 void update() {
-    const bool wanted = busy > 0 && asking == 0 && qGuiApp != nullptr;
+    const bool wanted = (busy > 0 || showing > 0) && asking == 0 && qGuiApp != nullptr;
     if (wanted == shown)
         return;
     if (wanted)
@@ -26,13 +29,30 @@ void update() {
 } // namespace
 
 WaitCursor::WaitCursor() {
-    ++busy;
+    if (busy++ == 0)
+        userActs();
     update();
 }
 
 WaitCursor::~WaitCursor() {
     --busy;
     update();
+    if (busy == 0)
+        tellOutOfMemoryLater();
+}
+
+ShowingCursor::ShowingCursor() {
+    ++showing;
+    update();
+}
+
+ShowingCursor::~ShowingCursor() {
+    --showing;
+    update();
+}
+
+bool commandRunning() {
+    return busy > 0;
 }
 
 NoWaitCursor::NoWaitCursor() {

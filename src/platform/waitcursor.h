@@ -9,8 +9,10 @@
 
 namespace platform {
 
-// Shows the wait cursor for the guard's lifetime. Guards nest: the cursor goes
-// when the outermost guard does.
+// Shows the wait cursor for the guard's lifetime, held by a command while it
+// works. Guards nest: the cursor goes when the outermost guard does. The
+// outermost guard begins a new thing the user does (userActs) and, when it
+// goes, lets what found no memory meanwhile be told (tellOutOfMemoryLater).
 class WaitCursor {
 public:
     WaitCursor();
@@ -18,6 +20,19 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// Shows the wait cursor for the guard's lifetime without being a command: held
+// by a text box while it is still showing its text and takes no typing.
+class ShowingCursor {
+public:
+    ShowingCursor();
+    ~ShowingCursor();
+    ShowingCursor(const ShowingCursor&) = delete;
+    ShowingCursor& operator=(const ShowingCursor&) = delete;
+};
+
+// True while a command holds a WaitCursor.
+bool commandRunning();
 
 // Takes the wait cursor away, if one is shown, for the guard's lifetime: held
 // by whatever waits for the user's answer.

@@ -92,6 +92,15 @@ public:
     }
 };
 
+// Free-memory figures that the test sets. By default the system says nothing,
+// so that only the address space bounds what a command may have, whatever the
+// machine has free.
+class Memory : public platform::MemoryGauge {
+public:
+    platform::FreeMemory figures;
+    platform::FreeMemory freeMemory() override { return figures; }
+};
+
 // All of the above, installed for the lifetime of the object.
 struct Platform {
     MessageBoxes messageBoxes;
@@ -100,12 +109,14 @@ struct Platform {
     Launcher launcher;
     HelpViewer help;
     Clock clock;
+    Memory memory;
     platform::ScopedServices guard{{.messageBoxes = &messageBoxes,
                                     .dialogs = &dialogs,
                                     .sounds = &sounds,
                                     .launcher = &launcher,
                                     .help = &help,
-                                    .clock = &clock}};
+                                    .clock = &clock,
+                                    .memory = &memory}};
 };
 
 } // namespace fakes

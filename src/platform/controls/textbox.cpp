@@ -4,15 +4,18 @@
 #include "platform/controls/displaytext.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
+#include "platform/waitcursor.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -28,6 +31,8 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     applyLayout();
 }
 
+TextBox::~TextBox() = default;
+
 const std::string& TextBox::Text() const {
     if (edited_) {
         text_ = fromDisplayText(document()->toRawText());
@@ -37,13 +42,43 @@ const std::string& TextBox::Text() const {
 }
 
 namespace {
-// What the widget holds for each byte and for each line of a text it shows,
-// as measured on large texts (its text in UTF-16 in a buffer that grows by
-// doubling, and each line's block and layout: some 12 bytes a byte), with
-// room to spare and room for that buffer to double once more, as each piece
-// shown asks.
+// What showing a text costs for each byte and for each line, as measured on
+// large texts. In address space: the widget's text in UTF-16 in a buffer that
+// grows by doubling, and each line's block and layout, some 12 bytes a byte,
+// with room to spare and room for that buffer to double once more, as each
+// piece shown asks. In memory actually written: some 2 bytes a byte and 140 a
+// line, counted with a little to spare.
 constexpr std::size_t kShownPerByte = 16;
 constexpr std::size_t kShownPerLine = 400;
+constexpr std::size_t kTouchedPerByte = 3;
+constexpr std::size_t kTouchedPerLine = 200;
+
+// Sets a flag for the guard's lifetime, and clears it on every way out.
+class SetWhile {
+public:
+    explicit SetWhile(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SetWhile() { flag_ = false; }
+    SetWhile(const SetWhile&) = delete;
+    SetWhile& operator=(const SetWhile&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// Turns a document's undo off for the guard's lifetime (which also forgets
+// what could be undone), so that text the program adds cannot be undone.
+class NoUndo {
+public:
+    explicit NoUndo(QTextDocument* document) : document_(document) {
+        document_->setUndoRedoEnabled(false);
+    }
+    ~NoUndo() { document_->setUndoRedoEnabled(true); }
+    NoUndo(const NoUndo&) = delete;
+    NoUndo& operator=(const NoUndo&) = delete;
+
+private:
+    QTextDocument* document_;
+};
 
 // Bytes shown at once; more are added piece by piece.
 constexpr std::size_t ShowAtOnce = 256 * 1024;
@@ -77,24 +112,31 @@ std::size_t pieceEnd(std::string_view text, std::size_t from) {
         --end;
     return end;
 }
-// The memory for showing `units` characters in `lines` lines.
-std::size_t showingRoom(std::size_t units, std::size_t lines) {
-    return platform::addRoom(platform::multiplyRoom(units, kShownPerByte),
-                             platform::multiplyRoom(lines, kShownPerLine));
+// The room for showing `units` characters in `lines` lines.
+platform::Room showingRoom(std::size_t units, std::size_t lines) {
+    using platform::addRoom;
+    using platform::multiplyRoom;
+    return {addRoom(multiplyRoom(units, kShownPerByte), multiplyRoom(lines, kShownPerLine)),
+            addRoom(multiplyRoom(units, kTouchedPerByte), multiplyRoom(lines, kTouchedPerLine))};
 }
 
 } // namespace
 
-std::size_t TextBox::roomToRead() const {
-    if (!edited_)
-        return 0;
-    // The widget's text in UTF-16, and the bytes made from it: up to three
-    // for each UTF-16 unit, and a CR for each line.
-    const auto units = static_cast<std::size_t>(std::max(0, document()->characterCount()));
-    return platform::multiplyRoom(units, 2 + 3 + 1);
+std::size_t TextBox::unitsShown() const {
+    return static_cast<std::size_t>(std::max(0, document()->characterCount()));
 }
 
-std::size_t TextBox::roomToShow(std::string_view text) {
+platform::Room TextBox::roomToRead() const {
+    if (!edited_)
+        return {};
+    // The widget's text in UTF-16, and the bytes made from it: up to three
+    // for each UTF-16 unit, and a CR for each line. All of it may be mapped;
+    // a line holds at least its break, so each unit writes at most five.
+    const std::size_t units = unitsShown();
+    return {platform::multiplyRoom(units, 2 + 3 + 1), platform::multiplyRoom(units, 2 + 3)};
+}
+
+platform::Room TextBox::roomToShow(std::string_view text) {
     // memchr skips whole runs of bytes at a time.
     std::size_t lines = 1;
     for (std::size_t at = 0; at < text.size(); ++lines) {
@@ -106,14 +148,14 @@ std::size_t TextBox::roomToShow(std::string_view text) {
     return showingRoom(text.size(), lines);
 }
 
-bool TextBox::haveRoomToGrow(std::size_t bytes) const {
-    // The widget's UTF-16 buffer may have to move to one twice its size.
-    const auto units = static_cast<std::size_t>(std::max(0, document()->characterCount()));
-    return platform::haveRoom(platform::addRoom(bytes, platform::multiplyRoom(units, 4)));
+bool TextBox::haveRoomToGrow(platform::Room work) const {
+    // The widget's UTF-16 buffer may have to move to one twice its size: room
+    // in address space, which the move does not write.
+    return platform::haveRoom(work + platform::Room{platform::multiplyRoom(unitsShown(), 4), 0});
 }
 
-bool TextBox::roomToEdit(std::size_t bytes) const {
-    if (haveRoomToGrow(bytes))
+bool TextBox::roomToEdit(platform::Room work) const {
+    if (haveRoomToGrow(work))
         return true;
     platform::showOutOfMemory();
     return false;
@@ -126,14 +168,39 @@ void TextBox::setText(const std::string& text) {
 void TextBox::setText(std::string&& text) {
     text_ = std::move(text);
     edited_ = false;
-    shown_ = pieceEnd(text_, 0);
-    showing_ = shown_ < text_.size();
     cut_ = false;
-    settingText_ = true;
-    setPlainText(toDisplayText(std::string_view(text_).substr(0, shown_)));
-    settingText_ = false;
+    const std::size_t first = pieceEnd(text_, 0);
+    setShowing(first < text_.size());
+    shown_ = first;
+    try {
+        const SetWhile setting(settingText_);
+        setPlainText(toDisplayText(std::string_view(text_).substr(0, first)));
+    } catch (const std::bad_alloc&) {
+        // The bytes are kept; what is shown is not all of them.
+        stopShowing(true);
+        throw;
+    }
     if (showing_)
         QTimer::singleShot(0, this, &TextBox::showMore);
+    updateReadOnly();
+}
+
+void TextBox::setShowing(bool on) {
+    showing_ = on;
+    if (on && !showingCursor_)
+        showingCursor_ = std::make_unique<platform::ShowingCursor>();
+    else if (!on)
+        showingCursor_.reset();
+}
+
+void TextBox::stopShowing(bool cut) noexcept {
+    setShowing(false);
+    shown_ = 0;
+    cut_ = cut_ || cut;
+    updateReadOnly();
+}
+
+void TextBox::updateReadOnly() noexcept {
     setReadOnly(locked_ || showing_ || cut_);
 }
 
@@ -156,11 +223,37 @@ TextBox::Loan::Loan(std::span<TextBox* const> boxes, std::span<std::string> borr
 }
 
 TextBox::Loan::~Loan() {
-    for (const Lent& lent : lent_) {
-        if (lent.borrower->size() == lent.size)
-            lent.box->text_ = std::move(*lent.borrower);
-        else
-            lent.box->setText(std::move(*lent.borrower));
+    for (const Lent& lent : lent_)
+        lent.box->takeBack(std::move(*lent.borrower), lent.size);
+}
+
+void TextBox::takeBack(std::string&& text, std::size_t lentSize) noexcept {
+    text_ = std::move(text);
+    const std::size_t size = text_.size();
+    // A box still showing its text shows the rest from text_ as it is now,
+    // and one that could not show all of it shows no more.
+    if (size == lentSize || showing_ || cut_)
+        return;
+    try {
+        const bool added = size == lentSize + 2 && text_.ends_with("\r\n");
+        if (added || size + 2 == lentSize) {
+            // Only the line break at the end changed: the box adds or takes
+            // off the one paragraph break that shows it, instead of showing
+            // the whole text again.
+            const SetWhile setting(settingText_);
+            const NoUndo noUndo(document());
+            QTextCursor cursor(document());
+            cursor.movePosition(QTextCursor::End);
+            if (added)
+                cursor.insertBlock();
+            else
+                cursor.deletePreviousChar();
+        } else {
+            setText(std::string(std::move(text_)));
+        }
+    } catch (const std::bad_alloc&) {
+        stopShowing(true);
+        platform::reportOutOfMemory();
     }
 }
 
@@ -168,36 +261,37 @@ void TextBox::showMore() {
     if (!showing_)
         return;
     const std::size_t end = pieceEnd(text_, shown_);
+    const std::string_view piece = std::string_view(text_).substr(shown_, end - shown_);
     // A piece the memory cannot hold is not shown, nor what follows it: the
     // box stays read-only, so that what it shows cannot be taken for all of
     // its text, and keeps every byte.
-    if (!haveRoomToGrow(roomToShow(std::string_view(text_).substr(shown_, end - shown_)))) {
-        showing_ = false;
-        shown_ = 0;
-        cut_ = true;
-        platform::showOutOfMemory();
+    try {
+        if (!haveRoomToGrow(roomToShow(piece))) {
+            stopShowing(true);
+            platform::reportOutOfMemory();
+            return;
+        }
+        const SetWhile setting(settingText_);
+        const NoUndo noUndo(document());
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(toDisplayText(piece));
+    } catch (const std::bad_alloc&) {
+        stopShowing(true);
+        platform::reportOutOfMemory();
         return;
     }
-    settingText_ = true;
-    document()->setUndoRedoEnabled(false);
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(toDisplayText(std::string_view(text_).substr(shown_, end - shown_)));
-    document()->setUndoRedoEnabled(true);
-    settingText_ = false;
     shown_ = end;
     if (shown_ < text_.size()) {
         QTimer::singleShot(0, this, &TextBox::showMore);
         return;
     }
-    showing_ = false;
-    shown_ = 0;
-    setReadOnly(locked_ || cut_);
+    stopShowing(false);
 }
 
 void TextBox::setLocked(bool on) {
     locked_ = on;
-    setReadOnly(locked_ || showing_ || cut_);
+    updateReadOnly();
 }
 
 void TextBox::setForeColor(std::int32_t colour) {
@@ -236,7 +330,7 @@ void TextBox::applyLayout() {
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
-    if (!isReadOnly() && !typed.isEmpty() && !roomToEdit(0)) {
+    if (!isReadOnly() && !typed.isEmpty() && !roomToEdit({})) {
         event->accept();
         return;
     }

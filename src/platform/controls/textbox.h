@@ -14,17 +14,22 @@
 // out-of-memory message, and a text that cannot be shown whole stays read-only
 // with what could be shown, its bytes all kept.
 
+#include "platform/largememory.h"
+
 #include <QPlainTextEdit>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+class ShowingCursor;
 
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -38,6 +43,7 @@ class TextBox : public QPlainTextEdit {
 
 public:
     explicit TextBox(QWidget* parent = nullptr);
+    ~TextBox() override;
 
     // The text, valid until the box changes. Copy it to keep it.
     const std::string& Text() const;
@@ -46,11 +52,13 @@ public:
     void setText(std::string&& text);
 
     // Lends the texts of boxes to borrowers (one each, in order) without
-    // copying them, and takes them back when the loan ends. A borrower may
-    // change a text only by adding or taking off a CR LF at its end: a text
-    // that comes back with another length is shown anew, one of the same
-    // length is taken back as it is. The boxes read as empty meanwhile, so
-    // nothing else may use them while the loan lasts.
+    // copying them, and takes them back when the loan ends, which cannot
+    // fail. A borrower may change a text only by adding or taking off a CR LF
+    // at its end: the box then adds or takes off the line break it shows. A
+    // box that finds no memory for that, or gets back another change, keeps
+    // the bytes and shows no more of them, as when it cannot show a whole
+    // text. The boxes read as empty meanwhile, so nothing else may use them
+    // while the loan lasts.
     class Loan {
     public:
         Loan(TextBox* box, std::string& borrower);
@@ -68,12 +76,12 @@ public:
         std::vector<Lent> lent_;
     };
 
-    // The memory that Text() needs now: none while the bytes are up to date,
+    // The room that Text() needs now: none while the bytes are up to date,
     // else room to read the edited text back from the widget.
-    std::size_t roomToRead() const;
-    // The memory a box needs to show `text`: the widget holds it in its own
+    platform::Room roomToRead() const;
+    // The room a box needs to show `text`: the widget holds it in its own
     // form, with a layout for each line, several times the bytes.
-    static std::size_t roomToShow(std::string_view text);
+    static platform::Room roomToShow(std::string_view text);
 
     // 0x00BBGGRR
     void setForeColor(std::int32_t colour);
@@ -100,12 +108,21 @@ protected:
 
 private:
     void actOnKey(QKeyEvent* event);
-    // True when `bytes` more can be had for the widget's own text as it grows.
-    bool haveRoomToGrow(std::size_t bytes) const;
+    // The UTF-16 units the widget holds.
+    std::size_t unitsShown() const;
+    // True when the room for `work` can be had, and room for the widget's own
+    // text to grow.
+    bool haveRoomToGrow(platform::Room work) const;
     // The same for an edit; when false the user is told, and the edit is not made.
-    bool roomToEdit(std::size_t bytes) const;
+    bool roomToEdit(platform::Room work) const;
     void applyLayout();
     void showMore();
+    void setShowing(bool on);
+    // Ends the showing; with `cut`, what is shown is not all of the text.
+    void stopShowing(bool cut) noexcept;
+    void updateReadOnly() noexcept;
+    // Takes back a text lent with `lentSize` bytes (Loan).
+    void takeBack(std::string&& text, std::size_t lentSize) noexcept;
 
     // The bytes are the truth until the user edits; then the widget is, and the
     // bytes are read back from it once, when asked.
@@ -119,6 +136,8 @@ private:
     // second time in its displayed form. shown_ counts the bytes shown.
     bool showing_ = false;
     std::size_t shown_ = 0;
+    // The wait cursor, while the box is showing its text.
+    std::unique_ptr<ShowingCursor> showingCursor_;
     // Set when the memory ran out before all of the text could be shown: the
     // box then stays read-only until its text is set again.
     bool cut_ = false;
