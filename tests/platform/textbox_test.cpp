@@ -1,10 +1,13 @@
 #include "platform/controls/displaytext.h"
 #include "platform/controls/textbox.h"
+#include "platform/messageboxes.h"
+#include "support/fakes.h"
 #include "support/timing.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -156,6 +160,122 @@ TEST(TextBox, LentTextsComeBackAndAChangedOneIsShown) {
     typed.moveCursor(QTextCursor::End);
     QTest::keyClicks(&typed, QStringLiteral("?"));
     EXPECT_EQ(typed.Text(), "one!?");
+}
+
+// Lets a box show the whole of a long text.
+void showWhole(TextBox& box) {
+    QElapsedTimer overall;
+    overall.start();
+    while (box.isReadOnly() && overall.elapsed() < 20000)
+        QCoreApplication::processEvents();
+}
+
+// A main text longer than one piece shown at once: several lines a piece.
+std::string longMainText() {
+    std::string text;
+    while (text.size() < 600 * 1024)
+        text += std::string(998, 'm') + "\r\n";
+    text.resize(text.size() - 2);
+    return text;
+}
+
+// The first Save of an opened page gives a main text its last line break
+// back: the box adds it to what it shows, and does not show the whole text
+// again, which would take typing away and move the view to the top. Taking it
+// off again is the same.
+TEST(TextBox, ALineBreakAddedOrTakenOffByABorrowerIsNotShownAnew) {
+    TextBox box;
+    box.setScrollBars(2);
+    box.resize(400, 200);
+    box.show();
+    const std::string text = longMainText();
+    box.setText(text);
+    showWhole(box);
+    QTextCursor middle = box.textCursor();
+    middle.setPosition(300000);
+    box.setTextCursor(middle);
+    box.ensureCursorVisible();
+    const int scrolled = box.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    for (const std::string& back : {text + "\r\n", text}) {
+        {
+            std::string borrowed;
+            const TextBox::Loan loan(&box, borrowed);
+            borrowed = back;
+        }
+        EXPECT_FALSE(box.isReadOnly());
+        EXPECT_TRUE(box.Text() == back);
+        EXPECT_TRUE(box.document()->toRawText() == platform::toDisplayText(back));
+        EXPECT_EQ(box.textCursor().position(), 300000);
+        EXPECT_EQ(box.verticalScrollBar()->value(), scrolled);
+    }
+    // A box still showing its text shows the new end with the rest.
+    box.setText(text);
+    ASSERT_TRUE(box.isReadOnly());
+    {
+        std::string borrowed;
+        const TextBox::Loan loan(&box, borrowed);
+        borrowed += "\r\n";
+    }
+    showWhole(box);
+    EXPECT_TRUE(box.document()->toRawText() == platform::toDisplayText(text + "\r\n"));
+}
+
+// Arms a failure of the next change a box's widget makes, as an allocation
+// that finds no memory there would fail.
+struct FailNextChange {
+    explicit FailNextChange(TextBox& box) {
+        QObject::connect(&box, &QPlainTextEdit::textChanged, &box, [this] {
+            if (armed) {
+                armed = false;
+                throw std::bad_alloc();
+            }
+        });
+    }
+    bool armed = false;
+};
+
+// After a failure half-way through setting or giving back a text, the box
+// holds every byte, shows no less than it says (it takes no typing until its
+// text is set anew), tells the user once, and then works as before: its text
+// is what it shows, typing included.
+TEST(TextBox, AFailureHalfWayLeavesWhatTheBoxShowsAndWhatItHolds) {
+    fakes::Platform platform;
+    TextBox box;
+    FailNextChange fail(box);
+
+    platform::userActs();
+    fail.armed = true;
+    EXPECT_THROW(box.setText("set\r\nwhen the memory ran out"), std::bad_alloc);
+    EXPECT_EQ(box.Text(), "set\r\nwhen the memory ran out");
+    EXPECT_TRUE(box.isReadOnly());
+
+    box.setText("abc");
+    EXPECT_FALSE(box.isReadOnly());
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    EXPECT_EQ(box.Text(), "abcx");
+
+    // Handing a lent text back cannot fail; a line break it cannot show is
+    // kept all the same.
+    {
+        std::string borrowed;
+        const TextBox::Loan loan(&box, borrowed);
+        borrowed += "\r\n";
+        fail.armed = true;
+    }
+    EXPECT_EQ(box.Text(), "abcx\r\n");
+    EXPECT_TRUE(box.isReadOnly());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes.calls[0].title, "Error");
+    EXPECT_EQ(platform.messageBoxes.calls[0].text, "Out of memory.");
+
+    box.setText("again");
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("!"));
+    EXPECT_EQ(box.Text(), "again!");
 }
 
 // What a box shows of a long text once all of it is shown.
