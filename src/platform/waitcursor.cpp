@@ -45,8 +45,4 @@ NoWaitCursor::~NoWaitCursor() {
     update();
 }
 
-bool waitCursorShown() {
-    return shown;
-}
-
 } // namespace platform
