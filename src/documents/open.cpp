@@ -189,8 +189,8 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
 
     // The boxes' texts are made in room of their own, which must leave the
     // program memory to go on (platform::reserveLarge); then the boxes must be
-    // able to show them. What cannot be had
-    // stops the read before anything is applied.
+    // able to show them. What cannot be had stops the read before anything is
+    // applied.
     std::vector<std::string> current;
     for (const platform::TextBox* box : parts.boxes)
         current.push_back(box->Text());
