@@ -240,6 +240,12 @@ TEST_F(AccessKeys, SharedLettersMoveTheFocusAndOthersUseTheirButton) {
     shell::setHelpFile("");
 }
 
+TEST_F(AccessKeys, ALetterThatNoButtonHasIsTypedIntoTheFocusedBox) {
+    window.usualtxt[0]->setFocus();
+    EXPECT_EQ(altWith(Qt::Key_X), "usualtxt_0");
+    EXPECT_EQ(window.usualtxt[0]->Text(), "x");
+}
+
 TEST_F(AccessKeys, WhileBackColorIsHiddenAltBUsesBundle) {
     window.RadioClassic->setValue(true);
     ASSERT_TRUE(window.BackColorButton->isHidden());
