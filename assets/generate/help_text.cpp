@@ -42,13 +42,20 @@ files and your web browser.</td></tr>
 <tr><td><b>Quit</b></td><td>Ends KORVU after asking you first. Work you have not saved is
 lost, so save before you quit.</td></tr>
 </table>
-<p>Every button has an underlined letter: hold <b>Alt</b> and press that letter to use the
-button from the keyboard. In the main window two letters belong to two buttons each:
-<b>P</b> to <b>Preview</b> and <b>Options</b>, <b>B</b> to <b>Bundle</b> and <b>Back
-Color</b>. There <b>Alt</b> and the letter use neither button: they move the focus to one of
-the two, and the next time to the other. Then press the <b>Space</b> bar to use the button
-that has the focus. While <b>Back Color</b> is hidden (under the Classic, Modern and Cool
-styles), <b>Alt</b> and <b>B</b> use <b>Bundle</b>.</p>
+<p>The buttons of KORVU's own windows have an underlined letter: hold <b>Alt</b> and press
+that letter to use the button from the keyboard. In the main window two letters belong to
+two buttons each: <b>P</b> to <b>Preview</b> and <b>Options</b>, <b>B</b> to <b>Bundle</b>
+and <b>Back Color</b>. There <b>Alt</b> and the letter use neither button: they move the
+focus to one of the two, and the next time to the other. Then press the <b>Space</b> bar to
+use the button that has the focus. While <b>Back Color</b> is hidden (under the Classic,
+Modern and Cool styles), <b>Alt</b> and <b>B</b> use <b>Bundle</b>.</p>
+<p>Not every button has a letter. In a message, <b>Yes</b> and <b>No</b> have theirs, which
+work there with or without <b>Alt</b>, but <b>OK</b> and <b>Cancel</b> have none. In the
+dialogs for choosing a file only <b>Open</b> and <b>Save</b> have one, and in the dialog for
+choosing a colour <b>OK</b> and <b>Cancel</b> have none. To use a button without a letter,
+press <b>Tab</b> until it has the focus, then the <b>Space</b> bar. <b>Alt</b> with a letter
+that no button has does not use anything: the letter is typed into the field that has the
+focus, as if you had pressed it alone.</p>
 
 <h2>The four formats</h2>
 <p>Choose a format under <b>Formats:</b>. Each format has its own editor, and each keeps its

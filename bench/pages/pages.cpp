@@ -11,6 +11,7 @@
 // Output, one line per case, for bench/run.sh to read:
 //   case <name> <input bytes> save_ms <ms> cp_ms <ms> open_ms <ms>
 #include "platform/controls/controls.h"
+#include "platform/windowrules.h"
 #include "shell/frmmain.h"
 #include "support/fakes.h"
 
@@ -81,6 +82,7 @@ struct Case {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::setUpApplicationWindows();
     const int runs =
         std::max(1, std::atoi(qgetenv("RUNS").isEmpty() ? "3" : qgetenv("RUNS").constData()));
 

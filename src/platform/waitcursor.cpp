@@ -65,8 +65,4 @@ NoWaitCursor::~NoWaitCursor() {
     update();
 }
 
-bool waitCursorShown() {
-    return shown;
-}
-
 } // namespace platform

@@ -44,7 +44,4 @@ public:
     NoWaitCursor& operator=(const NoWaitCursor&) = delete;
 };
 
-// True while the wait cursor is shown.
-bool waitCursorShown();
-
 } // namespace platform

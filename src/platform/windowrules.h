@@ -16,7 +16,8 @@ class QWidget;
 namespace platform {
 
 // Puts the rules in force for the application, with the stand-in fonts
-// (fonts.h); calling it again does nothing more.
+// (fonts.h). Each program's main calls it once, right after it makes the
+// application object and before any window; calling it again does nothing more.
 void setUpApplicationWindows();
 
 // The program's main window, the owner when no other window is in use. It is

@@ -25,7 +25,6 @@ using documents::FieldFormat;
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMain>()) {
     ui_->setupUi(this);
-    platform::setUpApplicationWindows();
     platform::useFontStandIns(*this);
     setWindowIcon(platform::programIcon());
     // A fixed single border: no maximise box, no resizing.

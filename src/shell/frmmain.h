@@ -368,9 +368,11 @@ public:
     // (a failure is shown; the rest still runs) and copies the page's pictures,
     // sounds and style image next to it. The buffer ends holding the field file.
     PageSaveResult saveCurrentPage(bool askForName);
-    // Empties nothing: runs the format's generator into StoreTextBox once the
-    // memory its boxes need is there. False, with the out-of-memory message
-    // shown and the buffer emptied, when it is not.
+    // Runs the format's generator, which appends the page to StoreTextBox (the
+    // callers empty it first), once the memory for reading its boxes is there.
+    // False, with the out-of-memory message shown, when it is not (StoreTextBox
+    // is left as it was) or when the page itself ran out of memory (StoreTextBox
+    // is emptied).
     bool generatePage(documents::FieldFormat format);
 
     // ---- Bundle (src/publish/bundle.cpp) ----

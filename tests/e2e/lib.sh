@@ -39,6 +39,8 @@
 #   colour_share IMAGE COLOUR   the share (0 to 1) of an image's pixels near COLOUR
 #   top_window                  the id of the window the window manager stacks on top
 #   active_window               the id of the window the window manager made active
+#   frame_extents WINDOW        LEFT RIGHT TOP BOTTOM: the widths of the frame the window
+#                               manager draws around WINDOW; nothing while it has none
 #
 # Every wait polls for a window, a file or a process; none sleeps a fixed time.
 
@@ -427,4 +429,8 @@ top_window() {
 
 active_window() {
     e2e_root_window _NET_ACTIVE_WINDOW
+}
+
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9][0-9]*' | xargs
 }

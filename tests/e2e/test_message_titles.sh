@@ -24,13 +24,13 @@ is_active() { [ "$(active_window)" = "$1" ]; }
 # frame's icon on the left and its buttons on the right.
 frame_width() {
     local left right width
-    read -r left right _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*' | xargs)
+    read -r left right _ < <(frame_extents "$1")
     width="$(xwininfo -id "$1" | awk '/^  Width:/ {print $2}')"
     echo $((left + width + right))
 }
 title_width() {
     local left top x y
-    read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*' | xargs)
+    read -r left _ top _ < <(frame_extents "$1")
     read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4}
         /Absolute upper-left Y:/ {y=$4} END {print x, y}')
     import -window root "$work/screen.png" 2>/dev/null || fail "no screenshot"

@@ -20,7 +20,7 @@ start_program
 # pixels. Prints where its client area is.
 expect_centred() {
     local left right top bottom x y width height outer_x outer_y outer_w outer_h
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9]*' | xargs)
+    read -r left right top bottom < <(frame_extents "$1")
     [ -n "$bottom" ] || fail "$2 has no frame"
     read -r x y width height < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4}
         /Absolute upper-left Y:/ {y=$4} /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}')
@@ -37,7 +37,7 @@ expect_centred() {
 framed_window() {
     local window
     window="$(wait_window "$1")" || exit 1
-    framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]'; }
+    framed() { [ -n "$(frame_extents "$window")" ]; }
     wait_for framed || fail "\"$1\" got no frame"
     echo "$window"
 }

@@ -203,7 +203,8 @@ TEST_F(EnterRule, HelpButtonOpensTheHelpFile) {
 
 // Alt with an underlined letter, as the help describes it: a letter of one
 // button uses it; a letter that two buttons share only moves the focus to one
-// and then the other, and Space uses the focused one.
+// and then the other, and Space uses the focused one. A button that a letter
+// uses is pressed at once and clicked when it is let go a moment later.
 class AccessKeys : public EnterRule {
 protected:
     // Presses Alt and the letter, and names the focus widget then.
@@ -214,29 +215,35 @@ protected:
 };
 
 TEST_F(AccessKeys, SharedLettersMoveTheFocusAndOthersUseTheirButton) {
-    int uses = 0;
+    int presses = 0;
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{window.PreviewButton, window.OptionsButton,
                                                  window.BundleButton, window.BackColorButton})
-        QObject::connect(button, &QAbstractButton::clicked, [&] { ++uses; });
+        QObject::connect(button, &QAbstractButton::pressed, [&] { ++presses; });
     window.coltxt[1]->setFocus();
     EXPECT_EQ(altWith(Qt::Key_P), "PreviewButton");
     EXPECT_EQ(altWith(Qt::Key_P), "OptionsButton");
     EXPECT_EQ(altWith(Qt::Key_P), "PreviewButton");
     EXPECT_EQ(altWith(Qt::Key_B), "BundleButton");
     EXPECT_EQ(altWith(Qt::Key_B), "BackColorButton");
-    QTest::qWait(200); // a button that a letter uses is pressed a moment later
-    EXPECT_EQ(uses, 0);
+    EXPECT_EQ(presses, 0);
     QTest::keyClick(window.BackColorButton, Qt::Key_Space);
-    EXPECT_EQ(uses, 1);
+    EXPECT_EQ(presses, 1);
     ASSERT_EQ(platform.dialogs.requests.size(), 1u);
     EXPECT_EQ(platform.dialogs.requests[0].kind, platform::DialogKind::Color);
 
     // A letter of one button uses it.
     shell::setHelpFile("/opt/korvu/Korvu.hlp");
     altWith(Qt::Key_H);
+    EXPECT_TRUE(window.HelpButton->isDown());
     EXPECT_TRUE(QTest::qWaitFor([&] { return platform.help.opened.size() == 1; }, 5000));
     shell::setHelpFile("");
+}
+
+TEST_F(AccessKeys, ALetterThatNoButtonHasIsTypedIntoTheFocusedBox) {
+    window.usualtxt[0]->setFocus();
+    EXPECT_EQ(altWith(Qt::Key_X), "usualtxt_0");
+    EXPECT_EQ(window.usualtxt[0]->Text(), "x");
 }
 
 TEST_F(AccessKeys, WhileBackColorIsHiddenAltBUsesBundle) {

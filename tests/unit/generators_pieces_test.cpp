@@ -96,8 +96,12 @@ TEST(PagePieces, CuttingEndsALineAfterEachCrLfPair) {
         {"a\r\nrest", {"a\r\n"}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string_view> cut = page::cutLines(c.text);
-        EXPECT_EQ(std::vector<std::string>(cut.begin(), cut.end()), c.lines) << c.text;
+        std::vector<std::string> cut;
+        page::LineCutter lines(c.text);
+        for (std::string_view line = lines.next(); !line.empty(); line = lines.next())
+            cut.emplace_back(line);
+        EXPECT_EQ(cut, c.lines) << c.text;
+        EXPECT_TRUE(lines.next().empty()) << c.text;
     }
 }
 

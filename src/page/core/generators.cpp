@@ -39,30 +39,6 @@ std::size_t countLines(std::string_view text) {
     return count;
 }
 
-// The lines of a completed text one by one, each with its CR LF, as cutLines
-// gives them, without making a list of them.
-class LineCutter {
-public:
-    explicit LineCutter(std::string_view text) : text_(text) {}
-    // The next line; empty once every line was given.
-    std::string_view next() {
-        for (std::size_t i = text_.find('\n', std::max<std::size_t>(start_, 1));
-             i != std::string_view::npos; i = text_.find('\n', i + 1)) {
-            if (text_[i - 1] == '\r') {
-                const std::string_view line = text_.substr(start_, i + 1 - start_);
-                start_ = i + 1;
-                return line;
-            }
-        }
-        start_ = text_.size();
-        return {};
-    }
-
-private:
-    std::string_view text_;
-    std::size_t start_ = 0;
-};
-
 // The size and the number of lines of `text` once completeLines has run.
 struct Completed {
     std::size_t size = 0;
@@ -136,15 +112,17 @@ void completeLines(std::string& text) {
         text.append(kCrLf);
 }
 
-std::vector<std::string_view> cutLines(std::string_view text) {
-    // The lines are counted first, so that the list of a long text is made
-    // once instead of being moved to a larger one again and again.
-    std::vector<std::string_view> lines;
-    lines.reserve(countLines(text));
-    LineCutter cutter(text);
-    for (std::string_view line = cutter.next(); !line.empty(); line = cutter.next())
-        lines.push_back(line);
-    return lines;
+std::string_view LineCutter::next() {
+    for (std::size_t i = text_.find('\n', std::max<std::size_t>(start_, 1));
+         i != std::string_view::npos; i = text_.find('\n', i + 1)) {
+        if (text_[i - 1] == '\r') {
+            const std::string_view line = text_.substr(start_, i + 1 - start_);
+            start_ = i + 1;
+            return line;
+        }
+    }
+    start_ = text_.size();
+    return {};
 }
 
 void appendTextRow(std::string& buffer, std::string_view line) {

@@ -14,7 +14,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace page {
 
@@ -124,11 +123,20 @@ void appendHeadingPictureBlock(std::string& buffer, std::string_view picName,
 // Line completion: appends CR LF to a text that does not end with CR LF.
 void completeLines(std::string& text);
 
-// Line cutting: the lines of a completed text, each ending with its CR LF. A CR
-// or LF that is not part of a CR LF pair stays inside its line. The views point
-// into `text`. Characters after the last CR LF (none in a completed text) are
-// not returned.
-std::vector<std::string_view> cutLines(std::string_view text);
+// Line cutting: the lines of a completed text one by one, each ending with its
+// CR LF, without making a list of them. A CR or LF that is not part of a CR LF
+// pair stays inside its line. The lines point into `text`. Characters after the
+// last CR LF (none in a completed text) are not given.
+class LineCutter {
+public:
+    explicit LineCutter(std::string_view text) : text_(text) {}
+    // The next line; empty once every line was given.
+    std::string_view next();
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+};
 
 // <TD> + line + </TD><TR>, with no line break of its own.
 void appendTextRow(std::string& buffer, std::string_view line);

@@ -13,7 +13,6 @@
 namespace platform {
 
 void setUpFixedWindow(QWidget& window) {
-    setUpApplicationWindows();
     useFontStandIns(window);
     window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

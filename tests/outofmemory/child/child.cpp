@@ -22,6 +22,7 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/textbox.h"
 #include "platform/dde.h"
+#include "platform/windowrules.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 #include "support/fakes.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
         return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application app(argc, argv);
+    platform::setUpApplicationWindows();
     const std::string action = argv[1];
     const std::size_t extra = std::strtoull(argv[2], nullptr, 10);
     const std::string folder = argv[3];
