@@ -2,8 +2,8 @@
 # Out of memory in the real program: with its address space limited (prlimit)
 # to what it uses plus 64 MiB plus a share of a 200 MB page's size, the page is
 # chosen in the recent files. At each limit the program says "Out of memory"
-# under "Error" and goes on: once the limit is lifted again, it saves the
-# Columns text typed before. A screenshot of the message is kept in
+# under "Error" and goes on: under the same limit, it saves the Columns text
+# typed before, through the file dialog. A screenshot of the message is kept in
 # $KORVU_ARTEFACTS/out_of_memory.png.
 set -uo pipefail
 
@@ -64,9 +64,8 @@ for share in 0.5 1.2 1.6 2.2 3.0; do
     wait_window_gone 'Error'
     kill -0 "$korvu_pid" 2>/dev/null || fail "the program ended after the message at $share"
 
-    # The program goes on: with the limit lifted (the file dialog itself needs
-    # more than the limit leaves), the Columns page is saved with its line.
-    prlimit --pid "$korvu_pid" --as=unlimited: || fail "cannot lift the limit"
+    # The program goes on: the refused page left no room behind, and under the
+    # same limit the Columns page is saved with its line.
     click "$main" format_columns
     click_for_window "$main" save_button 'Save Your Work\.' >/dev/null || exit 1
     answer_file_dialog 'Save Your Work\.' "$pages/columns-$share.htm"

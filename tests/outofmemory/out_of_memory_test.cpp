@@ -4,6 +4,7 @@
 // there the command says "Out of memory" and the program goes on, with the
 // other formats' texts as they were and no file half written.
 #include "support/diskfiles.h"
+#include "support/largetext.h"
 
 #include <QTemporaryDir>
 
@@ -43,6 +44,9 @@ struct Outcome {
     bool answering = false;
     bool intact = false;
     std::size_t standard = 0;
+    std::size_t grown = 0;
+    std::size_t dialogs = 0;
+    std::vector<std::size_t> texts;
     std::string output;
 };
 
@@ -80,18 +84,14 @@ Outcome runChild(const std::string& action, double timesText, const std::string&
             outcome.intact = true;
         else if (line.rfind("standard ", 0) == 0)
             outcome.standard = std::stoull(line.substr(9));
+        else if (line.rfind("grown ", 0) == 0)
+            outcome.grown = std::stoull(line.substr(6));
+        else if (line.rfind("dialogs ", 0) == 0)
+            outcome.dialogs = std::stoull(line.substr(8));
+        else if (line.rfind("text ", 0) == 0)
+            outcome.texts.push_back(std::stoull(line.substr(5)));
     }
     return outcome;
-}
-
-// The lines of a main text of `bytes` bytes, as the child makes them.
-std::string largeText(std::size_t bytes) {
-    std::string text;
-    text.reserve(bytes);
-    const std::string line = std::string(998, 'x') + "\r\n";
-    while (text.size() + line.size() <= bytes)
-        text += line;
-    return text;
 }
 
 class OutOfMemory : public ::testing::Test {
@@ -117,6 +117,19 @@ protected:
         return names;
     }
 
+    // A Standard page whose main text is `text`, as <folder>/page.htm.
+    void writeStandardPage(const std::string& text) {
+        diskfiles::writeBytes(folder + "/page.htm", "<HTML></HTML>");
+        diskfiles::writeBytes(folder + "/page.htm.fld",
+                              "usual\r\n*****\r\nLarge page\r\n*****\r\n" + text +
+                                  "*****\r\nLink\r\n*****\r\nexample.com\r\n*****\r\n" +
+                                  kValueLines);
+    }
+
+    // The value lines of a page without pictures, colours or style.
+    static constexpr const char* kValueLines =
+        "\r\n\r\n\r\n\r\nFFFFFF\r\n000000\r\n 16777215\r\n 0\r\nhttp://\r\nStandard\r\n";
+
     QTemporaryDir tmp;
     std::string folder = tmp.path().toStdString();
 };
@@ -129,13 +142,8 @@ const std::string kSavePrompt =
     "Do you wish to save ? Do you wish to save the work you have done so far ?";
 
 TEST_F(OutOfMemory, OpenSaysSoAndGoesOnWhereverTheMemoryIsShort) {
-    const std::string text = largeText(kText);
-    diskfiles::writeBytes(folder + "/page.htm", "<HTML></HTML>");
-    diskfiles::writeBytes(folder + "/page.htm.fld",
-                          "usual\r\n*****\r\nLarge page\r\n*****\r\n" + text +
-                              "*****\r\nLink\r\n*****\r\nexample.com\r\n*****\r\n"
-                              "\r\n\r\n\r\n\r\nFFFFFF\r\n000000\r\n 16777215\r\n 0\r\n"
-                              "http://\r\nStandard\r\n");
+    const std::string text = largetext::lines(kText);
+    writeStandardPage(text);
     // From too little to read the file, through enough to read but not to
     // hold its texts, to enough to hold but not to show them.
     for (const double times : {0.5, 1.2, 1.6, 2.2, 3.0, 4.5}) {
@@ -156,17 +164,98 @@ TEST_F(OutOfMemory, OpenSaysSoAndGoesOnWhereverTheMemoryIsShort) {
     EXPECT_EQ(o.standard, text.size() - 2); // the field's last CR LF ends its lines
 }
 
+// A refused Open gives back the room it made: the program holds no more
+// memory than before, and a small page typed in another format is then saved
+// under the same limit, through the file dialog, without a word.
+TEST_F(OutOfMemory, ARefusedOpenKeepsNoRoomAndTheNextSaveGoesOn) {
+    writeStandardPage(largetext::lines(kText));
+    const std::size_t fieldFile = fs::file_size(folder + "/page.htm.fld");
+    for (const double times : {1.1, 1.2, 1.3}) {
+        SCOPED_TRACE(times);
+        fs::remove(folder + "/columns.htm");
+        fs::remove(folder + "/columns.htm.fld");
+        const Outcome o = runChild("open-then-save", times, folder, fieldFile);
+        ASSERT_TRUE(o.exited) << o.output;
+        EXPECT_EQ(o.messages, (std::vector<std::string>{kSavePrompt, kOpenFailure}));
+        EXPECT_LT(o.grown, std::size_t{16} << 20);
+        EXPECT_EQ(o.dialogs, 1u);
+        EXPECT_NE(diskfiles::readBytes(folder + "/columns.htm.fld").find("Left column\r\n"),
+                  std::string::npos);
+        EXPECT_TRUE(o.answering);
+        EXPECT_TRUE(o.intact);
+    }
+}
+
+// A page opened from the recent files is saved while its boxes still show
+// their large texts, with the memory short at every level from too little for
+// the page to enough for it and its field file: at most one out-of-memory
+// message, the program answers afterwards, every box keeps its bytes, and the
+// page is never written without its field file.
+TEST_F(OutOfMemory, SavingAPageStillBeingShownTellsOnceAtMost) {
+    struct Case {
+        const char* name;
+        std::string fields;
+        std::size_t largest; // each large text, as its box holds it after Open
+        std::size_t large;   // how many
+        std::vector<double> times;
+    };
+    std::string paragraph = largetext::lines(std::size_t{40} << 20);
+    std::string bulleted = "bulleted\r\n*****\r\nHeading\r\n*****\r\n";
+    for (int i = 0; i < 5; ++i)
+        bulleted += paragraph + "*****\r\n";
+    bulleted += std::string("Link\r\n*****\r\nexample.com\r\n*****\r\n") + kValueLines;
+    std::string column;
+    for (int i = 0; i < 800000; ++i)
+        column += "Row " + std::to_string(100000 + i) + " of the column\r\n";
+    std::string columns = "columns\r\n*****\r\nHeading\r\n*****\r\n" + column + "*****\r\n" +
+                          column + "*****\r\nLink\r\n*****\r\nexample.com\r\n*****\r\n" +
+                          kValueLines;
+    const std::size_t paragraphSize = paragraph.size();
+    const std::size_t columnSize = column.size();
+    paragraph.clear();
+    paragraph.shrink_to_fit();
+    column.clear();
+    column.shrink_to_fit();
+    std::vector<Case> cases;
+    cases.push_back({"bulleted", std::move(bulleted), paragraphSize, 5, {0.5, 1.0, 2.0, 3.0}});
+    cases.push_back({"columns", std::move(columns), columnSize, 2, {5.0}});
+    for (Case& c : cases) {
+        diskfiles::writeBytes(folder + "/page.htm", "<HTML></HTML>");
+        diskfiles::writeBytes(folder + "/page.htm.fld", c.fields);
+        const std::size_t fieldFile = c.fields.size();
+        c.fields.clear();
+        c.fields.shrink_to_fit();
+        for (const double times : c.times) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(times));
+            fs::remove(folder + "/saved.htm");
+            fs::remove(folder + "/saved.htm.fld");
+            const Outcome o = runChild("save-opened", times, folder, fieldFile);
+            ASSERT_TRUE(o.exited) << o.output;
+            ASSERT_FALSE(o.messages.empty());
+            EXPECT_EQ(o.messages[0], kSavePrompt);
+            EXPECT_LE(o.messages.size(), 2u);
+            for (std::size_t i = 1; i < o.messages.size(); ++i)
+                EXPECT_EQ(o.messages[i], kOutOfMemory);
+            EXPECT_TRUE(o.answering);
+            // The field's last CR LF ends its lines; Save gives it back.
+            std::size_t kept = 0;
+            for (const std::size_t size : o.texts)
+                kept += size == c.largest || size == c.largest - 2 ? 1 : 0;
+            EXPECT_EQ(kept, c.large);
+            EXPECT_EQ(fs::exists(folder + "/saved.htm"), fs::exists(folder + "/saved.htm.fld"));
+        }
+    }
+}
+
 TEST_F(OutOfMemory, SaveBundleAndPreviewSayItAndWriteNothingWhereTheMemoryIsShort) {
     for (const char* action : {"save", "bundle", "preview"}) {
         for (const double times : {0.25, 0.5, 0.9}) {
             SCOPED_TRACE(std::string(action) + " " + std::to_string(times));
             const Outcome o = runChild(action, times, folder);
             ASSERT_TRUE(o.exited) << o.output;
-            // The command's message; the rest of the large text, still being
-            // shown in its box, may find no memory either and say so too.
-            ASSERT_FALSE(o.messages.empty());
-            for (const std::string& message : o.messages)
-                EXPECT_EQ(message, kOutOfMemory);
+            // The command's message, once: the rest of the large text, still
+            // being shown in its box, may find no memory either.
+            EXPECT_EQ(o.messages, std::vector<std::string>{kOutOfMemory});
             EXPECT_TRUE(o.answering);
             EXPECT_TRUE(o.intact);
             EXPECT_EQ(o.standard, kText / 1000 * 1000);

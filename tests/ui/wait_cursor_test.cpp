@@ -137,6 +137,29 @@ TEST_F(WaitCursor, OpenAndOpenRecentShowItWhileReading) {
                         "RadioStandard wait", "RadioColumns wait", "RadioStandard wait"}));
 }
 
+// A large page is not ready when Open returns: its box is still showing the
+// text and takes no typing, and the wait cursor says so until it does.
+TEST_F(WaitCursor, ALargePageOpenedKeepsItUntilItsBoxTakesTyping) {
+    std::string text;
+    while (text.size() < 2'000'000)
+        text += std::string(98, 'm') + "\r\n";
+    window.usualtxt[1]->setText(text);
+    const std::string page = dir + "large.htm";
+    dialogs.choose(page);
+    window.SaveButton_Click();
+    messages.answers = {platform::MbNo};
+    window.OpenOldFile(page);
+
+    platform::TextBox* box = window.usualtxt[1];
+    ASSERT_TRUE(box->isReadOnly());
+    while (box->isReadOnly()) {
+        EXPECT_TRUE(waitCursorShows());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(waitCursorShows());
+    EXPECT_TRUE(box->Text() == text.substr(0, text.size() - 2));
+}
+
 TEST_F(WaitCursor, NewShowsItAlsoThroughTheSaveItOffers) {
     messages.answers = {platform::MbYes};
     dialogs.cancel();

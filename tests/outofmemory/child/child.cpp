@@ -1,23 +1,33 @@
 // One command of the main window under an address-space limit, in a process of
 // its own, for tests/outofmemory/out_of_memory_test.cpp.
 //
-//   korvu_memory_child open|save|preview|bundle|type|paste|fail <extra bytes> <folder>
+//   korvu_memory_child open|open-then-save|save|save-opened|preview|bundle|type|paste|fail
+//                      <extra bytes> <folder>
 //
 // Loads the main window on Qt's offscreen platform with the scripted dialogs,
 // puts a text into a box of every format but Standard, and for save and
 // preview a large Standard text (<folder>/size holds its size). Then limits
-// its address space to what it uses now plus <extra bytes>, runs the command
-// (open reads <folder>/page.htm and its field file, save writes it, bundle
-// writes it as the Bundle dialog has it written, preview
-// writes the preview page under <folder>/program, type types one letter into
-// the Standard main text, paste pastes <folder>/size bytes of text there from
-// the clipboard, fail runs a handler that finds no memory at all; an extra of
-// 0 sets no limit), lets the events run, and
-// prints what came of it:
+// its address space to what it uses now plus <extra bytes> (an extra of 0 sets
+// no limit), runs the command, lets the events run, and prints what came of it.
+//   open            reads <folder>/page.htm and its field file
+//   open-then-save  the same, then saves the Columns page as <folder>/columns.htm
+//   save            writes the large Standard page as <folder>/page.htm
+//   save-opened     opens <folder>/page.htm before the limit, and saves it as
+//                   <folder>/saved.htm while its boxes still show their texts
+//   bundle          writes it as the Bundle dialog has it written
+//   preview         writes the preview page under <folder>/program
+//   type            types one letter into the Standard main text
+//   paste           pastes <folder>/size bytes of text there from the clipboard
+//   fail            runs a handler that finds no memory at all
+// What it prints:
 //   message <title> <text>   each message shown, in order (CR as "|")
 //   answering 0|1            a timer set after the command still fired
 //   intact 0|1               the other formats' boxes hold their texts
 //   standard <bytes>         the size of the Standard main text
+//   grown <bytes>            resident memory gained by an open (open commands)
+//   dialogs <count>          file dialogs shown (open-then-save)
+//   text <bytes>             the size of each Columns and Bulleted text, once
+//                            all are shown or cut (save-opened)
 #include "platform/application.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/textbox.h"
@@ -26,6 +36,7 @@
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 #include "support/fakes.h"
+#include "support/largetext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,15 +67,14 @@ std::size_t addressSpace() {
     return 0;
 }
 
-// `bytes` of text in lines of 1000 bytes, CR LF included.
-std::string largeText(std::size_t bytes) {
-    std::string text;
-    text.reserve(bytes);
-    std::string line(998, 'x');
-    line += "\r\n";
-    while (text.size() + line.size() <= bytes)
-        text += line;
-    return text;
+// The process's resident memory now, in bytes.
+std::size_t resident() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
+    return 0;
 }
 
 std::string oneLine(std::string text) {
@@ -114,20 +124,32 @@ int main(int argc, char* argv[]) {
             data->setText(QString(static_cast<qsizetype>(size), QChar(u'y')));
             QGuiApplication::clipboard()->setMimeData(data);
         }
-    } else if (action != "open") {
-        window.usualtxt[1]->setText(largeText(size));
+    } else if (action == "save-opened") {
+        // A page opened from the recent files, whose boxes are still showing
+        // their texts when it is saved.
+        platform.messageBoxes.answers.push_back(platform::MbNo);
+        window.OpenOldFile(page);
+        for (int i = 0; i < 8; ++i)
+            QApplication::processEvents();
+    } else if (action != "open" && action != "open-then-save") {
+        window.usualtxt[1]->setText(largetext::lines(size));
     }
     QApplication::processEvents();
 
+    const std::size_t residentBefore = resident();
     const rlimit limit{addressSpace() + extra, RLIM_INFINITY};
     if (extra != 0 && setrlimit(RLIMIT_AS, &limit) != 0)
         return 3;
 
-    if (action == "open") {
+    if (action == "open" || action == "open-then-save") {
         platform.messageBoxes.answers.push_back(platform::MbNo);
         window.OpenOldFile(page);
+        std::printf("grown %zu\n", resident() - std::min(resident(), residentBefore));
     } else if (action == "save") {
         platform.dialogs.choose(page);
+        window.SaveButton_Click();
+    } else if (action == "save-opened") {
+        platform.dialogs.choose(folder + "/saved.htm");
         window.SaveButton_Click();
     } else if (action == "preview") {
         window.PreviewButton_Click();
@@ -145,10 +167,29 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    if (action == "open-then-save") {
+        // Then a small page typed in another format is saved under the same
+        // limit, through the file dialog.
+        window.RadioColumns->setValue(true);
+        platform.dialogs.choose(folder + "/columns.htm");
+        window.SaveButton_Click();
+        std::printf("dialogs %zu\n", platform.dialogs.requests.size());
+    }
+
     bool answering = false;
     QTimer::singleShot(0, [&answering] { answering = true; });
     for (int i = 0; i < 4; ++i)
         QApplication::processEvents();
+    if (action == "save-opened") {
+        // Every box goes on until it has shown its text or found no memory.
+        std::vector<platform::TextBox*> boxes(window.coltxt.begin(), window.coltxt.end());
+        boxes.insert(boxes.end(), window.BulletedTxt.begin(), window.BulletedTxt.end());
+        for (platform::TextBox* box : boxes)
+            for (int i = 0; i < 100000 && box->isReadOnly(); ++i)
+                QApplication::processEvents();
+        for (platform::TextBox* box : boxes)
+            std::printf("text %zu\n", box->Text().size());
+    }
 
     for (const fakes::MessageCall& call : platform.messageBoxes.calls)
         std::printf("message %s %s\n", call.title.c_str(), oneLine(call.text).c_str());
