@@ -22,8 +22,14 @@ void frmMain::FillFileDisplayCombo(const std::string& TheFileName) {
 // text) must not leave the flag set for the user's next choice.
 void frmMain::selectRecentFile(const std::string& fileName) {
     IgnoreComboClick = true;
-    if (!FileDisplayCombo->setText(fileName))
+    try {
+        if (!FileDisplayCombo->setText(fileName))
+            IgnoreComboClick = false;
+    } catch (...) {
+        // Nor must a selection that failed half-way.
         IgnoreComboClick = false;
+        throw;
+    }
 }
 
 std::string frmMain::TheDirectory(const std::string& TheFileName) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,25 @@ TEST(ComboBox, EditableComboTakesAnyText) {
     combo.setFocus();
     QTest::keyClicks(combo.lineEdit(), QStringLiteral("x"));
     EXPECT_EQ(combo.Text(), "HTTP://x");
+}
+
+// A change of the program's that fails half-way (no memory) leaves the list
+// taking what the user types as before.
+TEST(ComboBox, AChangeThatFailsHalfWayLeavesTypingTaken) {
+    ComboBox combo;
+    combo.setEditable(true);
+    combo.AddItem("http://");
+    bool fail = true;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&] {
+        if (fail) {
+            fail = false;
+            throw std::bad_alloc();
+        }
+    });
+    EXPECT_THROW(combo.setText("http://"), std::bad_alloc);
+    combo.lineEdit()->clear();
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("ftp://"));
+    EXPECT_EQ(combo.Text(), "ftp://");
 }
 
 TEST(CheckBox, ValuesAndUserToggle) {

@@ -3,6 +3,22 @@
 #include <QLineEdit>
 
 namespace platform {
+
+namespace {
+// Counts a change the program makes to the list for the guard's lifetime, and
+// stops counting it on every way out.
+class Changing {
+public:
+    explicit Changing(int& count) : count_(count) { ++count_; }
+    ~Changing() { --count_; }
+    Changing(const Changing&) = delete;
+    Changing& operator=(const Changing&) = delete;
+
+private:
+    int& count_;
+};
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(NoInsert);
     connect(this, &QComboBox::activated, this, [this](int row) {
@@ -19,10 +35,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 void ComboBox::setDesignText(const QString& text) {
     if (!isEditable())
         return;
-    ++changing_;
+    const Changing changing(changing_);
     setEditText(text);
     editText_ = text.toStdString();
-    --changing_;
 }
 
 void ComboBox::showEditText() {
@@ -31,36 +46,33 @@ void ComboBox::showEditText() {
 }
 
 void ComboBox::AddItem(const std::string& item) {
-    ++changing_;
+    const Changing changing(changing_);
     const int before = currentIndex();
     addItem(QString::fromStdString(item), QByteArray::fromStdString(item));
     if (before < 0 && currentIndex() >= 0) {
         setCurrentIndex(-1);
         showEditText();
     }
-    --changing_;
 }
 
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= count())
         return;
-    ++changing_;
+    const Changing changing(changing_);
     const bool wasSelected = index == currentIndex();
     removeItem(index);
     if (wasSelected) {
         setCurrentIndex(-1);
         showEditText();
     }
-    --changing_;
 }
 
 void ComboBox::Clear() {
-    ++changing_;
+    const Changing changing(changing_);
     clear();
     editText_.clear();
     if (isEditable())
         setEditText(QString());
-    --changing_;
 }
 
 std::string ComboBox::List(int index) const {
@@ -72,14 +84,15 @@ std::string ComboBox::List(int index) const {
 void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= count())
         return;
-    ++changing_;
-    setCurrentIndex(index);
-    if (isEditable()) {
-        if (index >= 0)
-            editText_ = List(index);
-        showEditText();
+    {
+        const Changing changing(changing_);
+        setCurrentIndex(index);
+        if (isEditable()) {
+            if (index >= 0)
+                editText_ = List(index);
+            showEditText();
+        }
     }
-    --changing_;
     if (index >= 0)
         emit Click();
 }
@@ -104,20 +117,20 @@ bool ComboBox::setText(const std::string& text) {
     if (row < 0) {
         if (!isEditable())
             return false;
-        ++changing_;
+        const Changing changing(changing_);
         setCurrentIndex(-1);
         editText_ = text;
         showEditText();
-        --changing_;
         return true;
     }
-    ++changing_;
-    setCurrentIndex(row);
-    if (isEditable()) {
-        editText_ = text;
-        showEditText();
+    {
+        const Changing changing(changing_);
+        setCurrentIndex(row);
+        if (isEditable()) {
+            editText_ = text;
+            showEditText();
+        }
     }
-    --changing_;
     emit Click();
     return true;
 }
