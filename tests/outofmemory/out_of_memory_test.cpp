@@ -170,11 +170,15 @@ TEST_F(OutOfMemory, OpenSaysSoAndGoesOnWhereverTheMemoryIsShort) {
 TEST_F(OutOfMemory, ARefusedOpenKeepsNoRoomAndTheNextSaveGoesOn) {
     writeStandardPage(largetext::lines(kText));
     const std::size_t fieldFile = fs::file_size(folder + "/page.htm.fld");
+    // Enough to read the file and hold its texts, not to show them; 64 MiB
+    // beside the share of the file, for the windows to go on.
     for (const double times : {1.1, 1.2, 1.3}) {
         SCOPED_TRACE(times);
         fs::remove(folder + "/columns.htm");
         fs::remove(folder + "/columns.htm.fld");
-        const Outcome o = runChild("open-then-save", times, folder, fieldFile);
+        const auto extra = (std::size_t{64} << 20) +
+                           static_cast<std::size_t>(times * static_cast<double>(fieldFile));
+        const Outcome o = runChild("open-then-save", 1.0, folder, extra);
         ASSERT_TRUE(o.exited) << o.output;
         EXPECT_EQ(o.messages, (std::vector<std::string>{kSavePrompt, kOpenFailure}));
         EXPECT_LT(o.grown, std::size_t{16} << 20);
