@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -19,7 +21,14 @@ namespace {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    platform::Application app(argc, argv);
+    if (!platform::roomToStart())
+        cannotStart();
+    std::unique_ptr<platform::Application> app;
+    try {
+        app = std::make_unique<platform::Application>(argc, argv);
+    } catch (const std::bad_alloc&) {
+        cannotStart();
+    }
     if (!platform::setAsideForMessages())
         cannotStart();
     // Every window, the help window and the message boxes included, in the

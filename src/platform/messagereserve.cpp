@@ -3,6 +3,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <memory>
@@ -10,6 +11,16 @@
 namespace platform {
 
 namespace {
+
+// The address space that start-up takes beyond what the program has when it
+// begins: the platform's plugins and the other libraries loaded on the way,
+// the windows, the threads (the painting threads, the display connection's
+// and the accessibility bridge's) and the message reserve. It was measured at
+// 62 MB under a bare X server; twice that leaves room for what a desktop adds
+// (a theme's and an input method's plugins, more fonts). Below it, start-up
+// failed: a thread that could not be started hung it, a window whose image
+// could not be had crashed it.
+constexpr std::size_t kStartUpRoom = std::size_t{128} << 20;
 
 // The stack of each painting thread. Qt's painting runs short loops over
 // pixels in them, with buffers of a few kilobytes; the default stack of a
@@ -102,6 +113,21 @@ bool startPaintingThreads() {
 }
 
 } // namespace
+
+bool roomToStart() {
+    // The system's allocator gives each thread that allocates a heap of its
+    // own and reserves 64 MiB of address space for each, which the program
+    // hardly uses: with a dozen threads that is most of its address space.
+    // Under an address-space limit these reservations took the room that
+    // start-up and the messages needed, at limits far above what the program
+    // uses. One heap for every thread keeps the address space to what is used.
+    ::mallopt(M_ARENA_MAX, 1);
+    void* room = mapRoom(kStartUpRoom);
+    if (room == nullptr)
+        return false;
+    ::munmap(room, kStartUpRoom);
+    return true;
+}
 
 bool setAsideForMessages() {
     if (!startPaintingThreads())

@@ -24,6 +24,12 @@ namespace platform {
 // leaves room for a larger box on a denser screen.
 inline constexpr std::size_t kMessageReserve = std::size_t{8} << 20;
 
+// Run first in main(), before the application object is made. Makes every
+// thread allocate from the one heap of the program (see the source), and
+// returns whether the address space that start-up needs is there; when it is
+// not, the program cannot start.
+bool roomToStart();
+
 // Run once the application object is made: starts the threads that painting
 // uses and keeps them for good, and sets the reserve aside. False when a
 // thread cannot be started or the reserve cannot be had: the program cannot

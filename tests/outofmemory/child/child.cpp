@@ -137,6 +137,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program starts.
     const bool shown = std::strcmp(argv[1], "shown") == 0;
+    if (shown && !platform::roomToStart())
+        return 3;
     platform::Application app(argc, argv);
     if (shown && !platform::setAsideForMessages())
         return 3;
