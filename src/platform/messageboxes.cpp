@@ -1,5 +1,6 @@
 #include "platform/messageboxes.h"
 
+#include "platform/messagereserve.h"
 #include "platform/waitcursor.h"
 #include "platform/windowrules.h"
 
@@ -95,6 +96,9 @@ void tellOutOfMemoryLater() {
 }
 
 int QtMessageBoxes::show(const std::string& text, int style, const std::string& title) {
+    // The box's memory comes from the reserve; the reserve is taken again
+    // once the box is gone.
+    const MessageRoom room;
     QMessageBox box(ownerWindow());
     box.setWindowTitle(QString::fromUtf8(title));
     box.setTextFormat(Qt::PlainText);

@@ -1,7 +1,7 @@
 // One command of the main window under an address-space limit, in a process of
 // its own, for tests/outofmemory/out_of_memory_test.cpp.
 //
-//   korvu_memory_child open|open-then-save|save|save-opened|preview|bundle|type|paste|fail
+//   korvu_memory_child open|open-then-save|save|save-opened|preview|bundle|type|paste|fail|shown
 //                      <extra bytes> <folder>
 //
 // Loads the main window on Qt's offscreen platform with the scripted dialogs,
@@ -19,8 +19,12 @@
 //   type            types one letter into the Standard main text
 //   paste           pastes <folder>/size bytes of text there from the clipboard
 //   fail            runs a handler that finds no memory at all
+//   shown           opens as open does, but with the program's memory set aside
+//                   as at start-up and the real message boxes, each painted and
+//                   then closed by a key: No to the question, Return to the others
 // What it prints:
 //   message <title> <text>   each message shown, in order (CR as "|")
+//   painted <count>          with shown: the boxes painted before they closed
 //   answering 0|1            a timer set after the command still fired
 //   intact 0|1               the other formats' boxes hold their texts
 //   standard <bytes>         the size of the Standard main text
@@ -32,6 +36,8 @@
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/textbox.h"
 #include "platform/dde.h"
+#include "platform/messageboxes.h"
+#include "platform/messagereserve.h"
 #include "platform/windowrules.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
@@ -41,7 +47,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -51,6 +60,7 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +87,53 @@ std::size_t resident() {
     return 0;
 }
 
+// The real message boxes, recorded as the scripted ones are. Each box is
+// closed by a key once it has been painted: N answers No to a question, and
+// Return the default button of any other box.
+class ShownBoxes : public platform::MessageBoxes, public QObject {
+public:
+    explicit ShownBoxes(std::vector<fakes::MessageCall>& calls) : calls_(calls) {
+        qApp->installEventFilter(this);
+        closer_.setInterval(10);
+        QObject::connect(&closer_, &QTimer::timeout, [this] { closePainted(); });
+    }
+
+    int show(const std::string& text, int style, const std::string& title) override {
+        calls_.push_back({text, style, title});
+        painted_ = false;
+        closer_.start();
+        const int answer = boxes_.show(text, style, title);
+        closer_.stop();
+        return answer;
+    }
+
+    int painted = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched) != nullptr)
+            painted_ = true;
+        return false;
+    }
+
+private:
+    void closePainted() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !painted_)
+            return;
+        closer_.stop();
+        ++painted;
+        const bool question = box->button(QMessageBox::No) != nullptr;
+        QKeyEvent key(QEvent::KeyPress, question ? Qt::Key_N : Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &key);
+    }
+
+    std::vector<fakes::MessageCall>& calls_;
+    platform::QtMessageBoxes boxes_;
+    QTimer closer_;
+    bool painted_ = false;
+};
+
 std::string oneLine(std::string text) {
     for (char& c : text)
         if (c == '\r' || c == '\n')
@@ -90,8 +147,14 @@ int main(int argc, char* argv[]) {
     if (argc != 4)
         return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts.
+    const bool shown = std::strcmp(argv[1], "shown") == 0;
+    if (shown && !platform::roomToStart())
+        return 3;
     platform::Application app(argc, argv);
     platform::setUpApplicationWindows();
+    if (shown && !platform::setAsideForMessages())
+        return 3;
     const std::string action = argv[1];
     const std::size_t extra = std::strtoull(argv[2], nullptr, 10);
     const std::string folder = argv[3];
@@ -131,10 +194,18 @@ int main(int argc, char* argv[]) {
         window.OpenOldFile(page);
         for (int i = 0; i < 8; ++i)
             QApplication::processEvents();
-    } else if (action != "open" && action != "open-then-save") {
+    } else if (action != "open" && action != "open-then-save" && !shown) {
         window.usualtxt[1]->setText(largetext::lines(size));
     }
     QApplication::processEvents();
+    std::optional<ShownBoxes> boxes;
+    if (shown) {
+        boxes.emplace(platform.messageBoxes.calls);
+        // A user who pauses before the command: the pool threads that Qt
+        // paints with end after they have waited this long for work.
+        if (const int expiry = QThreadPool::globalInstance()->expiryTimeout(); expiry >= 0)
+            QThread::msleep(static_cast<unsigned long>(expiry) + 1000);
+    }
 
     const std::size_t residentBefore = resident();
     const rlimit limit{addressSpace() + extra, RLIM_INFINITY};
@@ -161,6 +232,9 @@ int main(int argc, char* argv[]) {
         QApplication::sendEvent(window.usualtxt[1], &key);
     } else if (action == "paste") {
         window.usualtxt[1]->paste();
+    } else if (action == "shown") {
+        const platform::ScopedServices real{{.messageBoxes = &*boxes}};
+        window.OpenOldFile(page);
     } else if (action == "fail") {
         QTimer::singleShot(0, &window, [] { throw std::bad_alloc(); });
     } else {
@@ -182,12 +256,12 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     if (action == "save-opened") {
         // Every box goes on until it has shown its text or found no memory.
-        std::vector<platform::TextBox*> boxes(window.coltxt.begin(), window.coltxt.end());
-        boxes.insert(boxes.end(), window.BulletedTxt.begin(), window.BulletedTxt.end());
-        for (platform::TextBox* box : boxes)
+        std::vector<platform::TextBox*> large(window.coltxt.begin(), window.coltxt.end());
+        large.insert(large.end(), window.BulletedTxt.begin(), window.BulletedTxt.end());
+        for (platform::TextBox* box : large)
             for (int i = 0; i < 100000 && box->isReadOnly(); ++i)
                 QApplication::processEvents();
-        for (platform::TextBox* box : boxes)
+        for (platform::TextBox* box : large)
             std::printf("text %zu\n", box->Text().size());
     }
 
@@ -198,6 +272,8 @@ int main(int argc, char* argv[]) {
         intact = intact && box->Text() == text;
     std::printf("answering %d\nintact %d\nstandard %zu\n", answering ? 1 : 0, intact ? 1 : 0,
                 window.usualtxt[1]->Text().size());
+    if (shown)
+        std::printf("painted %d\n", boxes->painted);
     std::fflush(stdout);
     // The windows and their texts go with the process.
     std::_Exit(0);
