@@ -42,7 +42,7 @@ constexpr bool kSanitized = false;
 constexpr std::size_t kText = std::size_t{200} << 20;
 
 struct Outcome {
-    bool exited = false; // ended normally, with status 0
+    bool exited = false; // ended by itself within the time, with status 0
     std::vector<std::string> messages;
     bool answering = false;
     bool intact = false;
@@ -50,6 +50,7 @@ struct Outcome {
     std::size_t grown = 0;
     std::size_t dialogs = 0;
     std::vector<std::size_t> texts;
+    int painted = 0;
     std::string output;
 };
 
@@ -72,8 +73,18 @@ Outcome runChild(const std::string& action, double timesText, const std::string&
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0)
         return outcome;
+    // A child that hangs is ended: the test must not wait with it.
     int status = 0;
-    waitpid(pid, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            outcome.output = "(ended after 90 s)\n";
+            return outcome;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     outcome.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     outcome.output = diskfiles::readBytes(out);
     std::istringstream lines(outcome.output);
@@ -93,6 +104,8 @@ Outcome runChild(const std::string& action, double timesText, const std::string&
             outcome.dialogs = std::stoull(line.substr(8));
         else if (line.rfind("text ", 0) == 0)
             outcome.texts.push_back(std::stoull(line.substr(5)));
+        else if (line.rfind("painted ", 0) == 0)
+            outcome.painted = std::stoi(line.substr(8));
     }
     return outcome;
 }
@@ -339,71 +352,12 @@ TEST_F(OutOfMemory, AHandlerThatFindsNoMemoryEndsAloneAndSaysSo) {
 // (Before the program set memory aside for them, the first box crashed it at
 // the use plus nothing, and painting waited for good for a thread that could
 // not be started at 4 MB.)
-struct Shown {
-    bool exited = false; // ended by itself within the time, with status 0
-    std::vector<std::string> messages;
-    int painted = 0;
-    bool answering = false;
-    bool intact = false;
-    std::string output;
-};
-
-Shown runShown(std::size_t extra, const std::string& folder) {
-    Shown shown;
-    const std::string out = folder + "/out.txt";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args = {KORVU_MEMORY_CHILD, "shown", std::to_string(extra), folder};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0)
-        return shown;
-    // A child that hangs is ended: the test must not wait with it.
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            shown.output = "(ended after 90 s)\n";
-            return shown;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    shown.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    shown.output = diskfiles::readBytes(out);
-    std::istringstream lines(shown.output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("message ", 0) == 0)
-            shown.messages.push_back(line.substr(8));
-        else if (line.rfind("painted ", 0) == 0)
-            shown.painted = std::stoi(line.substr(8));
-        else if (line == "answering 1")
-            shown.answering = true;
-        else if (line == "intact 1")
-            shown.intact = true;
-    }
-    return shown;
-}
-
 TEST_F(OutOfMemory, TheMessagesShowAndCloseWithAlmostNoMemoryLeft) {
-    diskfiles::writeBytes(folder + "/page.htm", "<HTML></HTML>");
-    diskfiles::writeBytes(folder + "/page.htm.fld",
-                          "usual\r\n*****\r\nLarge page\r\n*****\r\n" + largeText(kText) +
-                              "*****\r\nLink\r\n*****\r\nexample.com\r\n*****\r\n"
-                              "\r\n\r\n\r\n\r\nFFFFFF\r\n000000\r\n 16777215\r\n 0\r\n"
-                              "http://\r\nStandard\r\n");
+    writeStandardPage(largetext::lines(kText));
     // One byte: an extra of 0 would set no limit.
     for (const std::size_t extra : {std::size_t{1}, std::size_t{4} << 20, std::size_t{10} << 20}) {
         SCOPED_TRACE(extra);
-        const Shown o = runShown(extra, folder);
+        const Outcome o = runChild("shown", 1.0, folder, extra);
         ASSERT_TRUE(o.exited) << o.output;
         EXPECT_EQ(o.messages, (std::vector<std::string>{kSavePrompt, kOpenFailure}));
         EXPECT_EQ(o.painted, 2);
