@@ -1,16 +1,21 @@
 // The Save command and the field-file writers.
 //
 // Save plays its sound, generates the current format's page, asks for the
-// file, writes the page, puts it at the top of the recent files, writes the
-// field file beside it and copies every file the page names into the page's
+// file, writes the page and the field file beside it, puts the page at the top
+// of the recent files and copies every file the page names into the page's
 // directory. Bundle runs the same sequence through saveCurrentPage without the
 // dialog and the sound.
 //
+// The page and its field file belong together: both are made ready first,
+// each in a temporary file beside its target, and only then replace the files
+// before them, the page first, one right after the other. A page never stands
+// beside an older field file, which would open again with the old text.
+//
 // A page or field file that cannot be written is not passed over: the user is
 // told which file was not saved and why. A page whose memory is not there is
-// not saved at all: the user is told so, and no file is touched. When the page itself fails,
-// nothing claims it was saved: the recent files, the format's file name and the field file stay as
-// they were.
+// not saved at all: the user is told so, and no file is touched. When the page
+// or its field file cannot be made ready, nothing claims the page was saved:
+// both files, the recent files and the format's file name stay as they were.
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 
@@ -64,8 +69,9 @@ std::vector<documents::FieldValue> fieldValues(const documents::FormatParts& par
     return values;
 }
 
-// Makes room in the page buffer for the whole field file of the format with
-// these value lines; false, with the out-of-memory message shown, without it.
+// Makes room for the whole field file of the format with these value lines:
+// in the page buffer, and in every box whose text the writer completes with
+// CR LF. False, with the out-of-memory message shown, without it.
 bool makeFieldFileRoom(page::PageBuffer& buffer, const documents::FormatParts& parts,
                        const std::vector<documents::FieldValue>& values) {
     std::vector<std::size_t> boxSizes;
@@ -74,6 +80,11 @@ bool makeFieldFileRoom(page::PageBuffer& buffer, const documents::FormatParts& p
     try {
         page::PageBuffer::Reserve(buffer.Buffer(),
                                   documents::fieldFileSize(parts.format, boxSizes, values));
+        // A text that fills its room would otherwise move to a new one, twice
+        // its size, for its last two bytes.
+        for (platform::TextBox* box : parts.boxes)
+            if (!box->Text().ends_with("\r\n"))
+                box->reserve(platform::addRoom(box->Text().size(), 2));
     } catch (const std::bad_alloc&) {
         platform::showOutOfMemory();
         return false;
@@ -107,8 +118,9 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         SaveFileName = CommonDialog1.FileName;
     }
 
-    // The field file is written through the same buffer once the page is:
-    // its room is made first, so that a page is never written without it.
+    // The field file is made in the same buffer once the page has gone to its
+    // temporary file: its room is made first, so that the page is never
+    // written without it.
     std::vector<documents::FieldValue> values;
     if (format) {
         const documents::FormatParts& parts = documents::formatParts(*this, *format);
@@ -117,23 +129,55 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
             return PageSaveResult::NoMemory;
     }
 
-    // The page is written before it is named anywhere as saved.
-    const platform::FileResult written = StoreTextBox.SaveFile(SaveFileName);
+    // Both files are made ready before either replaces anything; a file made
+    // ready and not put in place is removed when the command ends.
+    platform::PendingFile page;
+    const platform::FileResult pageReady = StoreTextBox.PrepareFile(SaveFileName, page);
+    if (!pageReady) {
+        showNotSaved(SaveFileName, pageReady.error);
+        return PageSaveResult::PageNotWritten;
+    }
+    StoreTextBox.Empty();
+    platform::PendingFile fields;
+    if (format) {
+        platform::FileResult fieldsReady;
+        try {
+            fieldsReady = prepareFields(*format, values, fields);
+        } catch (const std::bad_alloc&) {
+            // Its room was made above; should a box's CR LF still find none,
+            // the page is not written either.
+            platform::showOutOfMemory();
+            return PageSaveResult::NoMemory;
+        }
+        // The page and the field file before it stay as they were: the page
+        // is the file not saved, for the reason its field file gives.
+        if (!fieldsReady) {
+            showNotSaved(SaveFileName, fieldsReady.error);
+            return PageSaveResult::PageNotWritten;
+        }
+    }
+
+    // The two renames, one right after the other: the page, then its field file.
+    const platform::FileResult written = page.commit();
     if (!written) {
         showNotSaved(SaveFileName, written.error);
         return PageSaveResult::PageNotWritten;
     }
+    const platform::FileResult fieldsWritten = format ? fields.commit() : written;
 
+    // The page is written before it is named anywhere as saved.
     FillFileDisplayCombo(SaveFileName);
-
-    StoreTextBox.Empty();
-    if (!format)
+    if (!format) {
+        StoreTextBox.Empty();
         return PageSaveResult::Saved;
+    }
 
     const documents::FormatParts& parts = documents::formatParts(*this, *format);
     *parts.fileName = SaveFileName;
     showFileName(parts);
-    saveFields(*format, values);
+    if (!fieldsWritten)
+        showNotSaved(documents::fieldFilePath(SaveFileName), fieldsWritten.error,
+                     "Without it the page cannot be opened again for editing.");
 
     // Every file the page names by bare name goes next to it.
     documents::copyPageFiles(parts, TheDirectory(SaveFileName));
@@ -161,32 +205,24 @@ bool frmMain::generatePage(FieldFormat format) {
     return true;
 }
 
-// Writes the field file of `format` with these value lines to SaveFileName +
-// ".fld" through the page buffer, which must be empty and keeps the field
-// file's text. The format's boxes end with CR LF while it is written; the
-// multi-line ones keep it, the single-line ones lose it again.
-void frmMain::saveFields(FieldFormat format, const std::vector<documents::FieldValue>& values) {
+// Makes the field file of `format` with these value lines ready in `file` to
+// replace SaveFileName + ".fld", through the page buffer, which must be empty
+// and keeps the field file's text. The format's boxes end with CR LF while it
+// is made; the multi-line ones keep it, the single-line ones lose it again.
+// Throws std::bad_alloc when a box's CR LF finds no room.
+platform::FileResult frmMain::prepareFields(FieldFormat format,
+                                            const std::vector<documents::FieldValue>& values,
+                                            platform::PendingFile& file) {
     const documents::FormatParts& parts = documents::formatParts(*this, format);
-    const std::string path = documents::fieldFilePath(SaveFileName);
-    platform::FileResult written;
-    try {
-        // The texts are lent by their boxes rather than copied (they may be
-        // very large); the boxes get them back, changed or not, when the
-        // loan ends, before anything else can reach them.
-        std::vector<std::string> boxes(parts.boxes.size());
-        const platform::TextBox::Loan loan(parts.boxes, boxes);
-        documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values,
-                                   &page::PageBuffer::Reserve);
-        written = StoreTextBox.SaveFile(path);
-        documents::cutSingleLineBoxes(format, boxes);
-    } catch (const std::bad_alloc&) {
-        // Its room was made before the page was written; should a box's own
-        // CR LF find none, the field file stays as it was.
-        platform::showOutOfMemory();
-        return;
-    }
-
-    if (!written)
-        showNotSaved(path, written.error,
-                     "Without it the page cannot be opened again for editing.");
+    // The texts are lent by their boxes rather than copied (they may be very
+    // large); the boxes get them back, changed or not, when the loan ends,
+    // before anything else can reach them.
+    std::vector<std::string> boxes(parts.boxes.size());
+    const platform::TextBox::Loan loan(parts.boxes, boxes);
+    documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values,
+                               &page::PageBuffer::Reserve);
+    const platform::FileResult ready =
+        StoreTextBox.PrepareFile(documents::fieldFilePath(SaveFileName), file);
+    documents::cutSingleLineBoxes(format, boxes);
+    return ready;
 }

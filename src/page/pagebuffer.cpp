@@ -26,13 +26,22 @@ void PageBuffer::Reserve(std::string& text, std::size_t size) {
 }
 
 platform::FileResult PageBuffer::SaveFile(const std::string& path) const {
+    platform::PendingFile file;
+    const platform::FileResult prepared = PrepareFile(path, file);
+    if (!prepared)
+        return prepared;
+    return file.commit();
+}
+
+platform::FileResult PageBuffer::PrepareFile(const std::string& path,
+                                             platform::PendingFile& file) const {
     if (path.empty()) {
         platform::FileResult unnamed;
         unnamed.code = ENOENT;
         unnamed.error = "No file name was given.";
         return unnamed;
     }
-    return platform::writeFileAtomically(path, text_);
+    return file.prepare(path, text_);
 }
 
 } // namespace page

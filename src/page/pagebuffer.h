@@ -32,6 +32,9 @@ public:
     // Creates or replaces the file with exactly the buffer's bytes, atomically:
     // a failure leaves any former file as it was, and says why.
     platform::FileResult SaveFile(const std::string& path) const;
+    // The same in two steps: makes the buffer's bytes ready in `file` to replace
+    // the file at `path` when `file` is committed (platform::PendingFile).
+    platform::FileResult PrepareFile(const std::string& path, platform::PendingFile& file) const;
 
 private:
     std::string text_;

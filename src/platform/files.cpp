@@ -174,23 +174,55 @@ FileRead readFileStart(const std::string& path, std::size_t count) {
     return readRegularFile(path, count, true);
 }
 
-FileResult writeFileAtomically(const std::string& path, const std::string& bytes) {
-    QSaveFile file(toQt(path));
+PendingFile::PendingFile() = default;
+
+// A QSaveFile that was not committed removes its temporary file when it goes;
+// cancelled first, it writes nothing more of what it holds.
+PendingFile::~PendingFile() {
+    if (file_)
+        file_->cancelWriting();
+}
+
+FileResult PendingFile::prepare(const std::string& path, const std::string& bytes) {
+    if (file_)
+        file_->cancelWriting();
+    file_ = std::make_unique<QSaveFile>(toQt(path));
+    QSaveFile& file = *file_;
+    const auto fail = [this](const FileResult& why) {
+        file_->cancelWriting();
+        file_.reset();
+        return why;
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return failedWith(file, errno);
+        return fail(failedWith(file, errno));
     keepPermissionsOf(path, file);
     errno = 0;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        const FileResult why = failedWith(file, errno);
-        file.cancelWriting();
-        return why;
-    }
-    errno = 0;
-    if (!file.commit())
-        return failedWith(file, errno);
+        !file.flush())
+        return fail(failedWith(file, errno));
+    // The bytes go to the disk now, so that the commit has only the rename
+    // left to do. A file system that cannot sync (EINVAL) has nothing to wait for.
+    if (::fdatasync(file.handle()) != 0 && errno != EINVAL)
+        return fail(failedWith(errno));
     return done();
+}
+
+FileResult PendingFile::commit() {
+    if (!file_)
+        return failedWith(EBADF);
+    errno = 0;
+    const FileResult result = file_->commit() ? done() : failedWith(*file_, errno);
+    file_.reset();
+    return result;
+}
+
+FileResult writeFileAtomically(const std::string& path, const std::string& bytes) {
+    PendingFile file;
+    const FileResult prepared = file.prepare(path, bytes);
+    if (!prepared)
+        return prepared;
+    return file.commit();
 }
 
 FileResult copyFile(const std::string& from, const std::string& to) {
@@ -258,6 +290,12 @@ MakeDirectoryResult makeDirectory(const std::string& path) {
         break;
     }
     return result;
+}
+
+FileResult removeEmptyDirectory(const std::string& path) {
+    if (::rmdir(path.c_str()) != 0)
+        return failedWith(errno);
+    return done();
 }
 
 FileResult deleteFilesIn(const std::string& folder) {

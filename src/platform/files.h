@@ -9,7 +9,10 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <string>
+
+class QSaveFile;
 
 namespace platform {
 
@@ -77,12 +80,38 @@ FileRead readFileStart(const std::string& path, std::size_t count);
 // A symbolic link stays one: the file it names is replaced.
 FileResult writeFileAtomically(const std::string& path, const std::string& bytes);
 
+// A file written in two steps, so that files that belong together replace the
+// ones before them one right after the other: prepare() writes the bytes into
+// a temporary file in the target's folder and puts them on the disk, commit()
+// then puts that file in place of the target, which takes a rename. Until the
+// commit the target is untouched; a file prepared and not committed is removed
+// when the object goes (or is prepared again), leaving nothing behind. Failures,
+// permissions and symbolic links as with writeFileAtomically, which is the two
+// steps at once.
+class PendingFile {
+public:
+    PendingFile();
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    FileResult prepare(const std::string& path, const std::string& bytes);
+    // Fails, changing nothing, when no file is prepared.
+    FileResult commit();
+
+private:
+    std::unique_ptr<QSaveFile> file_;
+};
+
 // Copies the regular file `from` to `to`, replacing `to` atomically as above.
 // Copying a file onto itself (under any name) leaves it unchanged and succeeds.
 FileResult copyFile(const std::string& from, const std::string& to);
 
 // Creates one folder level (the parent must exist).
 MakeDirectoryResult makeDirectory(const std::string& path);
+
+// Removes the folder `path`, which must be empty.
+FileResult removeEmptyDirectory(const std::string& path);
 
 // Deletes every regular file directly inside `folder`; the folder, its
 // sub-folders and links stay. Fails when the folder cannot be read or a file

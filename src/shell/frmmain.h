@@ -285,9 +285,11 @@ public:
     void CompileMultiText();
 
     // ---- Field files ----
-    // Writes the field file of `format` beside SaveFileName through the page buffer.
-    void saveFields(documents::FieldFormat format,
-                    const std::vector<documents::FieldValue>& values);
+    // Makes the field file of `format` ready in `file` to go beside
+    // SaveFileName, through the page buffer.
+    platform::FileResult prepareFields(documents::FieldFormat format,
+                                       const std::vector<documents::FieldValue>& values,
+                                       platform::PendingFile& file);
     // Fills `format` from the field file of the page `openfilename`.
     void openFields(documents::FieldFormat format, const std::string& openfilename);
 
@@ -360,13 +362,15 @@ public:
     // Saves the current format's page and everything that goes with it, without
     // any sound: empties StoreTextBox and runs the current format's generator;
     // with askForName shows the save dialog and sets SaveFileName from it (a
-    // cancel ends here), without it uses SaveFileName as it stands. Then writes
-    // the page to SaveFileName; when that fails, shows "File Not Saved" and ends
-    // with the recent files, the file name and the field file untouched.
-    // Otherwise puts the page at the top of the recent files, empties the
-    // buffer, sets and shows the format's file name, writes the field file
-    // (a failure is shown; the rest still runs) and copies the page's pictures,
-    // sounds and style image next to it. The buffer ends holding the field file.
+    // cancel ends here), without it uses SaveFileName as it stands. Then makes
+    // the page and its field file ready, each in a temporary file; when either
+    // cannot be, shows "File Not Saved" for the page and ends with both files,
+    // the recent files and the file name untouched. Otherwise replaces the page,
+    // then at once the field file (a failure of the page ends as above, one of
+    // the field file is shown after the rest is done), puts the page at the top
+    // of the recent files, sets and shows the format's file name and copies the
+    // page's pictures, sounds and style image next to it. The buffer ends
+    // holding the field file.
     PageSaveResult saveCurrentPage(bool askForName);
     // Runs the format's generator, which appends the page to StoreTextBox (the
     // callers empty it first), once the memory for reading its boxes is there.

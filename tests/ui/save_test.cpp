@@ -269,27 +269,73 @@ TEST_F(Save, PageThatCannotBeWrittenIsReportedAndNotClaimedAsSaved) {
     }
 }
 
-// The page is saved but its field file is not: the page counts as saved, and
-// the message says the field file was not saved.
-TEST_F(Save, FieldFileThatCannotBeWrittenIsReported) {
-    QDir().mkpath(docs_test::qt(dir + "web/page.htm.fld"));
+// A field file that cannot be made ready (here a folder stands in its place)
+// leaves the page as it was, over an old page and under a new name alike: the
+// message names the page as not saved, and nothing claims it was.
+TEST_F(Save, FieldFileThatCannotBeWrittenLeavesThePageAsItWas) {
     fillWorkedExample(window);
-    saveAs(dir + "web/page.htm");
+    for (const bool oldPage : {true, false}) {
+        SCOPED_TRACE(oldPage ? "over an old page" : "a new name");
+        const std::string page = dir + (oldPage ? "web/old.htm" : "web/new.htm");
+        if (oldPage)
+            writeBytes(page, "old page");
+        QDir().mkpath(docs_test::qt(page + ".fld"));
+        writeBytes(page + ".fld/inside", "kept");
+        platform.messageBoxes.calls.clear();
+        saveAs(page);
 
-    EXPECT_EQ(readBytes(dir + "web/page.htm"), kWorkedExamplePage);
+        ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+        const fakes::MessageCall& call = platform.messageBoxes.calls[0];
+        EXPECT_EQ(call.title, "File Not Saved");
+        EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
+        const std::string start = "The file " + page + " was not saved.\r";
+        EXPECT_EQ(call.text.substr(0, start.size()), start);
+        EXPECT_GT(call.text.size(), start.size() + 1) << "the reason is missing";
+        EXPECT_EQ(call.text.find("Without it"), std::string::npos);
+
+        EXPECT_EQ(exists(page), oldPage);
+        if (oldPage) {
+            EXPECT_EQ(readBytes(page), "old page");
+        }
+        EXPECT_EQ(readBytes(page + ".fld/inside"), "kept");
+        EXPECT_EQ(window.FileDisplayCombo->ListCount(), 0);
+        EXPECT_EQ(window.UsualFileName, "");
+        EXPECT_EQ(window.FileNameText->Text(), "");
+    }
+    // No temporary file is left beside them.
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"new.htm.fld", "old.htm", "old.htm.fld"}));
+    EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
+    EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
+}
+
+// A field file that is ready but then cannot take the place of the one before
+// it fails only once the page is written: the page counts as saved, and the
+// message says the field file was not saved. Here the old field file's name,
+// four bytes longer than the page's, leaves no room for the name under which
+// the new one is put in its place (the temporary file itself has none).
+TEST_F(Save, FieldFileThatFailsAfterThePageIsReported) {
+    const std::string page = dir + "web/" + std::string(246, 'p');
+    writeBytes(page, "old page");
+    writeBytes(page + ".fld", "old fields");
+    fillWorkedExample(window);
+    saveAs(page);
+
+    EXPECT_EQ(readBytes(page), kWorkedExamplePage);
+    EXPECT_EQ(readBytes(page + ".fld"), "old fields");
     ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
     const fakes::MessageCall& call = platform.messageBoxes.calls[0];
     EXPECT_EQ(call.title, "File Not Saved");
     EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
-    const std::string start = "The file " + dir + "web/page.htm.fld was not saved.\r";
+    const std::string start = "The file " + page + ".fld was not saved.\r";
     EXPECT_EQ(call.text.substr(0, start.size()), start);
     const std::string end = ".\rWithout it the page cannot be opened again for editing.";
+    ASSERT_GT(call.text.size(), start.size() + end.size());
     EXPECT_EQ(call.text.substr(call.text.size() - end.size()), end);
 
-    EXPECT_EQ(window.UsualFileName, dir + "web/page.htm");
-    EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/page.htm");
-    EXPECT_EQ(window.usualtxt[2]->Text(), "Home");
-    EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
+    EXPECT_EQ(window.UsualFileName, page);
+    EXPECT_EQ(window.FileNameText->Text(), page);
+    EXPECT_EQ(rows(window.FileDisplayCombo)[0], page);
+    EXPECT_EQ(pageFolder().size(), 2u);
 }
 
 // The sequence Bundle runs: no dialog, no sound, the page under SaveFileName.

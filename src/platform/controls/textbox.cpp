@@ -41,6 +41,11 @@ const std::string& TextBox::Text() const {
     return text_;
 }
 
+void TextBox::reserve(std::size_t size) {
+    Text();
+    platform::reserveLarge(text_, size);
+}
+
 namespace {
 // What showing a text costs for each byte and for each line, as measured on
 // large texts. In address space: the widget's text in UTF-16 in a buffer that

@@ -50,6 +50,11 @@ public:
     void setText(const std::string& text);
     // The same, taking over the bytes instead of copying them (large texts).
     void setText(std::string&& text);
+    // Makes room in the text for `size` bytes (platform::reserveLarge), so that
+    // a borrower can grow it that far in place; the text is brought up to date
+    // first. Throws std::bad_alloc, with the text as it was, when the room
+    // cannot be had.
+    void reserve(std::size_t size);
 
     // Lends the texts of boxes to borrowers (one each, in order) without
     // copying them, and takes them back when the loan ends, which cannot
