@@ -20,8 +20,10 @@ void frmMain::NewButton_Click() {
                               platform::MbYesNoCancel, "Do you wish to save ?");
     if (answer == platform::MbCancel)
         return;
-    if (answer == platform::MbYes)
-        SaveButton_Click(); // whatever became of the save, the format is cleared
+    // A save that did not write the page keeps the work it was asked to keep;
+    // a cancelled save dialog goes on to clear it.
+    if (answer == platform::MbYes && !saveBeforeGoingOn())
+        return;
 
     const std::optional<documents::FieldFormat> format = documents::currentFormat(*this);
     if (!format)

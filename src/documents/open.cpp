@@ -101,8 +101,9 @@ void frmMain::OpenButton_Click() {
     const int answer = askToSave();
     if (answer == platform::MbCancel)
         return;
-    if (answer == platform::MbYes)
-        SaveButton_Click();
+    // A save that did not write the page keeps the work in place of another.
+    if (answer == platform::MbYes && !saveBeforeGoingOn())
+        return;
 
     CommonDialog1.prepareFileDialog(0x1404, "Open a pre-existing file.", documents::kHtmlFilter);
     if (!CommonDialog1.ShowOpen())
@@ -144,13 +145,13 @@ void frmMain::FileDisplayCombo_Click() {
 void frmMain::OpenOldFile(const std::string& openfilename) {
     const platform::WaitCursor working;
     const int answer = askToSave();
-    if (answer == platform::MbCancel) {
+    // A save that did not write the page keeps the work in place of another,
+    // as a Cancel does.
+    if (answer == platform::MbCancel || (answer == platform::MbYes && !saveBeforeGoingOn())) {
         // Show the top entry again instead of the row the user chose.
         selectRecentFile(FileDisplayCombo->List(0));
         return;
     }
-    if (answer == platform::MbYes)
-        SaveButton_Click();
 
     if (openfilename.empty())
         return;

@@ -95,13 +95,23 @@ bool makeFieldFileRoom(page::PageBuffer& buffer, const documents::FormatParts& p
 } // namespace
 
 void frmMain::SaveButton_Click() {
+    saveWithSound();
+}
+
+bool frmMain::saveBeforeGoingOn() {
+    const PageSaveResult result = saveWithSound();
+    return result == PageSaveResult::Saved || result == PageSaveResult::Cancelled;
+}
+
+frmMain::PageSaveResult frmMain::saveWithSound() {
     const platform::WaitCursor working;
     const bool sounds = soundsOn();
     if (sounds)
         platform::playSoundEffect(MMControl2, shell::AppDirectory() + "Burp.wav");
-    saveCurrentPage(true);
+    const PageSaveResult result = saveCurrentPage(true);
     if (sounds)
         MMControl2.Command("Close");
+    return result;
 }
 
 frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {

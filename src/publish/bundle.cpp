@@ -122,7 +122,10 @@ void Bundle::FinishedButton_Click() {
     }
 
     main_.SaveFileName = publish::bundlePagePath(drive, directoryName, fileName);
-    main_.BundleSave();
+    // A page not written (no memory for it, a full disk) leaves the directory
+    // empty: it goes again, so that the next try can make it.
+    if (!main_.BundleSave())
+        platform::removeEmptyDirectory(directory);
 
     closeSound(main_);
     hide();
@@ -143,7 +146,7 @@ void frmMain::BundleButton_Click() {
 // The Save sequence from the generator onward, into SaveFileName as the Bundle
 // dialog set it: no file dialog and no sound (the dialog has its own), and the
 // recent files name the page only once it has been written.
-void frmMain::BundleSave() {
+bool frmMain::BundleSave() {
     const platform::WaitCursor working;
-    saveCurrentPage(false);
+    return saveCurrentPage(false) == PageSaveResult::Saved;
 }

@@ -295,6 +295,12 @@ public:
 
     // ---- Page commands and recent files ----
     void SaveButton_Click();
+    // The Save command for the save prompt of New, Open and Open-recent: true
+    // when the command goes on (the page was saved, or the save dialog was
+    // cancelled), false when the page was not written (not writable, or refused
+    // for memory; the user was told): the command then stops, and the format
+    // keeps its work.
+    bool saveBeforeGoingOn();
     void OpenButton_Click();
     void FileDisplayCombo_Click();
     void OpenOldFile(const std::string& openfilename);
@@ -326,7 +332,8 @@ public:
     void CreateTempDirectory();
     void PreviewFile(const std::string& tempfile);
     void BundleButton_Click();
-    void BundleSave();
+    // False when the page was not written (the user was told why).
+    bool BundleSave();
 
     // ---- Settings and quitting ----
     void OptionsButton_Click();
@@ -372,6 +379,8 @@ public:
     // page's pictures, sounds and style image next to it. The buffer ends
     // holding the field file.
     PageSaveResult saveCurrentPage(bool askForName);
+    // SaveButton_Click's own work, the sound included, and what came of it.
+    PageSaveResult saveWithSound();
     // Runs the format's generator, which appends the page to StoreTextBox (the
     // callers empty it first), once the memory for reading its boxes is there.
     // False, with the out-of-memory message shown, when it is not (StoreTextBox

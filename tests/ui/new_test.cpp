@@ -113,6 +113,27 @@ TEST_F(New, YesSavesFirstAndClearsWhateverBecameOfTheSave) {
     ASSERT_EQ(platform.dialogs.requests.size(), 2u);
 }
 
+// A save that did not write the page stops New: the user was just told the
+// work was not saved, and it stays.
+TEST_F(New, YesWithASaveThatFailsKeepsTheWork) {
+    fillMulti();
+    platform.messageBoxes.answers = {platform::MbYes};
+    platform.dialogs.choose(dir + "missing/page.htm");
+    window.NewButton_Click();
+
+    ASSERT_EQ(platform.messageBoxes.calls.size(), 2u);
+    EXPECT_EQ(platform.messageBoxes.calls[1].title, "File Not Saved");
+    EXPECT_EQ(window.Multitxt[0]->Text(), "text");
+    EXPECT_EQ(window.MultiStyle, "Classic");
+    EXPECT_TRUE(window.RadioClassic->value());
+    EXPECT_EQ(window.MultiPicName, "x");
+    EXPECT_EQ(window.MultiTextColor, 255);
+    EXPECT_EQ(window.MultiBackColorHex, "302010");
+    EXPECT_EQ(window.MultiLinkCombo1->Text(), "file");
+    EXPECT_EQ(window.MultiFileName, "x");
+    EXPECT_EQ(window.FileNameText->Text(), "x");
+}
+
 // After New the format saves as the empty page: background BFBFBF, no text colour.
 TEST_F(New, SavedAtOnceGivesTheEmptyPageAndItsFieldFile) {
     window.RadioModern->setValue(true);

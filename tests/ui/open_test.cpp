@@ -205,6 +205,46 @@ TEST_F(Open, YesThenCancelledSaveDialogStillOpens) {
     EXPECT_EQ(readBytes(page), "<HTML></HTML>");
 }
 
+// A save that did not write the page stops Open and Open-recent before they
+// replace the work: the current format keeps it, nothing is opened, and the
+// list shows its top entry again as after a Cancel.
+TEST_F(Open, YesWithASaveThatFailsKeepsTheWork) {
+    writeBytes(page + ".fld", bulletedFields("", ""));
+    window.FillFileDisplayCombo(page);
+    window.FillFileDisplayCombo(dir + "top.htm");
+    window.usualtxt[0]->setText("Mine");
+    window.UsualFileName = dir + "mine.htm";
+    window.DisplayUsualFileName();
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "Open-recent" : "Open");
+        platform.messageBoxes.calls.clear();
+        platform.dialogs.requests.clear();
+        platform.messageBoxes.answers = {platform::MbYes};
+        platform.dialogs.choose(dir + "missing/page.htm");
+        if (fromList) {
+            window.FileDisplayCombo->setListIndex(1); // the user chooses the page
+        } else {
+            platform.dialogs.choose(page);
+            window.OpenButton_Click();
+        }
+
+        ASSERT_EQ(platform.messageBoxes.calls.size(), 2u);
+        EXPECT_EQ(platform.messageBoxes.calls[1].title, "File Not Saved");
+        EXPECT_EQ(platform.dialogs.requests.size(), 1u); // the save dialog only
+        platform.dialogs.answers.clear();
+        EXPECT_TRUE(window.RadioUsual->value());
+        EXPECT_EQ(window.usualtxt[0]->Text(), "Mine");
+        EXPECT_EQ(window.UsualFileName, dir + "mine.htm");
+        EXPECT_EQ(window.FileNameText->Text(), dir + "mine.htm");
+        EXPECT_EQ(window.BulletedTxt[0]->Text(), "");
+        EXPECT_EQ(rows(window.FileDisplayCombo),
+                  (std::vector<std::string>{dir + "top.htm", page, "", ""}));
+        EXPECT_EQ(window.FileDisplayCombo->ListIndex(), 0);
+        EXPECT_EQ(window.FileDisplayCombo->Text(), dir + "top.htm");
+        EXPECT_FALSE(window.IgnoreComboClick);
+    }
+}
+
 // Only the exact keywords name a format; the page still heads the recent files.
 TEST_F(Open, CapitalisedKeywordOpensNothing) {
     std::string fields = bulletedFields("", "");
