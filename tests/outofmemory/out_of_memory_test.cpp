@@ -311,6 +311,101 @@ TEST_F(OutOfMemory, SaveBundleAndPreviewWriteTheWholePageWithJustEnough) {
     }
 }
 
+// A Standard page whose 100 MB heading has no final CR LF, and fills its room,
+// saved over an old page and its field file: the field file's writer completes
+// the heading with CR LF. Across the limits from where Save is refused to where
+// everything fits, Save writes both files whole or leaves the old pair with a
+// message, and never a new page beside the old field file.
+TEST_F(OutOfMemory, SaveNeverLeavesANewPageBesideTheOldFieldFile) {
+    constexpr std::size_t kHeading = std::size_t{100} << 20;
+    setTextSize(kHeading);
+    std::string heading = largetext::lines(kHeading);
+    heading.resize(heading.size() - 2);
+    const std::string newPage = "<HTML>\r\n<HEAD>\r\n<TITLE>" + heading +
+                                "</TITLE>\r\n</HEAD>\r\n"
+                                "<BODY BGCOLOR=\"#BFBFBF\" TEXT=\"#\" >\r\n"
+                                "<CENTER><H1>" +
+                                heading +
+                                "</H1></CENTER>\r\n"
+                                "<CENTER><TABLE><TD>\r\n"
+                                "</TD><TR><TD><A HREF=\"http://\"></A></TD><TR>\r\n"
+                                "</TABLE></CENTER>\r\n"
+                                "</BODY>\r\n"
+                                "</HTML>";
+    const std::string newFields = "usual\r\n*****\r\n" + heading +
+                                  "\r\n*****\r\n"
+                                  "\r\n*****\r\n"
+                                  "\r\n*****\r\n"
+                                  "\r\n*****\r\n"
+                                  "\r\n\r\n\r\n\r\n\r\n"
+                                  "BFBFBF\r\n 0\r\n 12566463\r\nhttp://\r\nStandard\r\n";
+    heading = std::string();
+    const std::string oldPage = "<HTML>old</HTML>";
+    const std::string oldFields = "usual\r\n*****\r\nold\r\n*****\r\n";
+    bool refused = false;
+    bool saved = false;
+    for (std::size_t megabytes = 310; megabytes <= 430; megabytes += 10) {
+        SCOPED_TRACE(std::to_string(megabytes) + " MB");
+        diskfiles::writeBytes(folder + "/page.htm", oldPage);
+        diskfiles::writeBytes(folder + "/page.htm.fld", oldFields);
+        const Outcome o = runChild("heading", megabytes / 100.0, folder, kHeading);
+        ASSERT_TRUE(o.exited) << o.output;
+        EXPECT_TRUE(o.answering);
+        EXPECT_TRUE(o.intact);
+        EXPECT_EQ(pageFiles(), (std::vector<std::string>{"page.htm", "page.htm.fld"}));
+        const std::string page = diskfiles::readBytes(folder + "/page.htm");
+        const std::string fields = diskfiles::readBytes(folder + "/page.htm.fld");
+        // (The large texts are compared without printing them.)
+        if (page == oldPage) {
+            EXPECT_TRUE(fields == oldFields) << "the old page beside a new field file";
+            EXPECT_FALSE(o.messages.empty()) << "the page was not saved, without a word";
+            refused = true;
+        } else {
+            EXPECT_TRUE(page == newPage) << "the page is neither old nor new";
+            EXPECT_TRUE(fields == newFields)
+                << "the new page beside " << (fields == oldFields ? "the old" : "a broken")
+                << " field file; messages: " << o.messages.size();
+            saved = true;
+        }
+    }
+    // The limits reach from a refused Save to one that writes both files.
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(saved);
+}
+
+// New's save, refused for memory, keeps the work it was asked to keep.
+TEST_F(OutOfMemory, NewKeepsTheWorkWhenItsSaveIsRefused) {
+    const Outcome o = runChild("new", 0.25, folder);
+    ASSERT_TRUE(o.exited) << o.output;
+    ASSERT_FALSE(o.messages.empty());
+    EXPECT_EQ(o.messages[0], "Do you wish to save ? All information displayed under this format "
+                             "will be cleared.");
+    for (std::size_t i = 1; i < o.messages.size(); ++i)
+        EXPECT_EQ(o.messages[i], kOutOfMemory);
+    EXPECT_TRUE(o.answering);
+    EXPECT_TRUE(o.intact);
+    EXPECT_EQ(o.standard, kText / 1000 * 1000);
+    EXPECT_EQ(pageFiles(), std::vector<std::string>{});
+}
+
+// Bundle refused for memory leaves no directory behind: the next try, with the
+// memory there, makes it and writes the page into it.
+TEST_F(OutOfMemory, BundleRefusedLeavesNoDirectoryAndTheNextTryMakesIt) {
+    const Outcome refused = runChild("bundledialog", 0.25, folder);
+    ASSERT_TRUE(refused.exited) << refused.output;
+    ASSERT_FALSE(refused.messages.empty());
+    for (const std::string& message : refused.messages)
+        EXPECT_EQ(message, kOutOfMemory);
+    EXPECT_TRUE(refused.answering);
+    EXPECT_FALSE(fs::exists(folder + "/site"));
+
+    const Outcome o = runChild("bundledialog", 2.0, folder);
+    ASSERT_TRUE(o.exited) << o.output;
+    EXPECT_EQ(o.messages, std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(folder + "/site/page.htm"));
+    EXPECT_TRUE(fs::exists(folder + "/site/page.htm.fld"));
+}
+
 // Typing and pasting into a box: an edit whose memory is not there is not
 // made, and the user is told.
 TEST_F(OutOfMemory, TypingAndPastingSayItWhereTheMemoryIsShort) {

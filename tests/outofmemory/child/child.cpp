@@ -1,8 +1,8 @@
 // One command of the main window under an address-space limit, in a process of
 // its own, for tests/outofmemory/out_of_memory_test.cpp.
 //
-//   korvu_memory_child open|open-then-save|save|save-opened|preview|bundle|type|paste|fail|shown
-//                      <extra bytes> <folder>
+//   korvu_memory_child open|open-then-save|save|save-opened|heading|new|preview|bundle|
+//                      bundledialog|type|paste|fail|shown <extra bytes> <folder>
 //
 // Loads the main window on Qt's offscreen platform with the scripted dialogs,
 // puts a text into a box of every format but Standard, and for save and
@@ -14,7 +14,14 @@
 //   save            writes the large Standard page as <folder>/page.htm
 //   save-opened     opens <folder>/page.htm before the limit, and saves it as
 //                   <folder>/saved.htm while its boxes still show their texts
+//   heading         saves as <folder>/page.htm a Standard page whose heading holds
+//                   <folder>/size bytes of lines without a final CR LF, filling
+//                   its room, and whose main text is empty
+//   new             answers Yes to New's question and saves the large Standard
+//                   page as <folder>/page.htm
 //   bundle          writes it as the Bundle dialog has it written
+//   bundledialog    has the Bundle dialog make <folder>/site and write page.htm
+//                   into it
 //   preview         writes the preview page under <folder>/program
 //   type            types one letter into the Standard main text
 //   paste           pastes <folder>/size bytes of text there from the clipboard
@@ -33,12 +40,14 @@
 //   text <bytes>             the size of each Columns and Bulleted text, once
 //                            all are shown or cut (save-opened)
 #include "platform/application.h"
+#include "platform/controls/drivelistbox.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/textbox.h"
 #include "platform/dde.h"
 #include "platform/messageboxes.h"
 #include "platform/messagereserve.h"
 #include "platform/windowrules.h"
+#include "publish/bundle.h"
 #include "shell/frmmain.h"
 #include "shell/settingsfile.h"
 #include "support/fakes.h"
@@ -194,6 +203,11 @@ int main(int argc, char* argv[]) {
         window.OpenOldFile(page);
         for (int i = 0; i < 8; ++i)
             QApplication::processEvents();
+    } else if (action == "heading") {
+        std::string heading = largetext::lines(size);
+        heading.resize(heading.size() - 2);
+        heading.shrink_to_fit(); // the text fills its room, as one read back from the box does
+        window.usualtxt[0]->setText(std::move(heading));
     } else if (action != "open" && action != "open-then-save" && !shown) {
         window.usualtxt[1]->setText(largetext::lines(size));
     }
@@ -222,6 +236,19 @@ int main(int argc, char* argv[]) {
     } else if (action == "save-opened") {
         platform.dialogs.choose(folder + "/saved.htm");
         window.SaveButton_Click();
+    } else if (action == "heading") {
+        platform.dialogs.choose(page);
+        window.SaveButton_Click();
+    } else if (action == "new") {
+        platform.messageBoxes.answers.push_back(platform::MbYes);
+        platform.dialogs.choose(page);
+        window.NewButton_Click();
+    } else if (action == "bundledialog") {
+        Bundle& bundle = window.BundleForm();
+        bundle.Drive1->setPlaces({folder});
+        bundle.DirNameText->setText("site");
+        bundle.FileNameText->setText("page.htm");
+        bundle.FinishedButton_Click();
     } else if (action == "preview") {
         window.PreviewButton_Click();
     } else if (action == "bundle") {
