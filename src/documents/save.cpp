@@ -139,41 +139,48 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
             return PageSaveResult::NoMemory;
     }
 
-    // Both files are made ready before either replaces anything; a file made
-    // ready and not put in place is removed when the command ends.
-    platform::PendingFile page;
-    const platform::FileResult pageReady = StoreTextBox.PrepareFile(SaveFileName, page);
-    if (!pageReady) {
-        showNotSaved(SaveFileName, pageReady.error);
-        return PageSaveResult::PageNotWritten;
-    }
-    StoreTextBox.Empty();
-    platform::PendingFile fields;
-    if (format) {
-        platform::FileResult fieldsReady;
-        try {
-            fieldsReady = prepareFields(*format, values, fields);
-        } catch (const std::bad_alloc&) {
-            // Its room was made above; should a box's CR LF still find none,
-            // the page is not written either.
-            platform::showOutOfMemory();
-            return PageSaveResult::NoMemory;
-        }
-        // The page and the field file before it stay as they were: the page
-        // is the file not saved, for the reason its field file gives.
-        if (!fieldsReady) {
-            showNotSaved(SaveFileName, fieldsReady.error);
+    platform::FileResult fieldsWritten;
+    {
+        // Both files are made ready before either replaces anything; a file
+        // made ready and not put in place is removed before the user is told why.
+        platform::PendingFile page;
+        const platform::FileResult pageReady = StoreTextBox.PrepareFile(SaveFileName, page);
+        if (!pageReady) {
+            showNotSaved(SaveFileName, pageReady.error);
             return PageSaveResult::PageNotWritten;
         }
-    }
+        StoreTextBox.Empty();
+        platform::PendingFile fields;
+        if (format) {
+            platform::FileResult fieldsReady;
+            try {
+                fieldsReady = prepareFields(*format, values, fields);
+            } catch (const std::bad_alloc&) {
+                // Its room was made above; should a box's CR LF still find
+                // none, the page is not written either.
+                page.cancel();
+                platform::showOutOfMemory();
+                return PageSaveResult::NoMemory;
+            }
+            // The page and the field file before it stay as they were: the
+            // page is the file not saved, for the reason its field file gives.
+            if (!fieldsReady) {
+                page.cancel();
+                showNotSaved(SaveFileName, fieldsReady.error);
+                return PageSaveResult::PageNotWritten;
+            }
+        }
 
-    // The two renames, one right after the other: the page, then its field file.
-    const platform::FileResult written = page.commit();
-    if (!written) {
-        showNotSaved(SaveFileName, written.error);
-        return PageSaveResult::PageNotWritten;
+        // The two renames, one right after the other: the page, then its field file.
+        const platform::FileResult written = page.commit();
+        if (!written) {
+            fields.cancel();
+            showNotSaved(SaveFileName, written.error);
+            return PageSaveResult::PageNotWritten;
+        }
+        fieldsWritten = format ? fields.commit() : written;
+        // The files they replaced are let go of here, after both.
     }
-    const platform::FileResult fieldsWritten = format ? fields.commit() : written;
 
     // The page is written before it is named anywhere as saved.
     FillFileDisplayCombo(SaveFileName);

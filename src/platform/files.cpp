@@ -176,21 +176,27 @@ FileRead readFileStart(const std::string& path, std::size_t count) {
 
 PendingFile::PendingFile() = default;
 
+PendingFile::~PendingFile() {
+    cancel();
+    if (replaced_ >= 0)
+        ::close(replaced_);
+}
+
 // A QSaveFile that was not committed removes its temporary file when it goes;
 // cancelled first, it writes nothing more of what it holds.
-PendingFile::~PendingFile() {
-    if (file_)
-        file_->cancelWriting();
+void PendingFile::cancel() {
+    if (!file_)
+        return;
+    file_->cancelWriting();
+    file_.reset();
 }
 
 FileResult PendingFile::prepare(const std::string& path, const std::string& bytes) {
-    if (file_)
-        file_->cancelWriting();
+    cancel();
     file_ = std::make_unique<QSaveFile>(toQt(path));
     QSaveFile& file = *file_;
     const auto fail = [this](const FileResult& why) {
-        file_->cancelWriting();
-        file_.reset();
+        cancel();
         return why;
     };
     if (!file.open(QIODevice::WriteOnly))
@@ -211,6 +217,8 @@ FileResult PendingFile::prepare(const std::string& path, const std::string& byte
 FileResult PendingFile::commit() {
     if (!file_)
         return failedWith(EBADF);
+    if (replaced_ < 0)
+        replaced_ = ::open(fromQt(file_->fileName()).c_str(), O_PATH | O_CLOEXEC);
     errno = 0;
     const FileResult result = file_->commit() ? done() : failedWith(*file_, errno);
     file_.reset();

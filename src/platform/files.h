@@ -85,9 +85,9 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
 // a temporary file in the target's folder and puts them on the disk, commit()
 // then puts that file in place of the target, which takes a rename. Until the
 // commit the target is untouched; a file prepared and not committed is removed
-// when the object goes (or is prepared again), leaving nothing behind. Failures,
-// permissions and symbolic links as with writeFileAtomically, which is the two
-// steps at once.
+// by cancel(), or when the object goes or is prepared again, leaving nothing
+// behind. A step that fails leaves nothing behind either. Failures, permissions
+// and symbolic links as with writeFileAtomically, which is the two steps at once.
 class PendingFile {
 public:
     PendingFile();
@@ -96,11 +96,17 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     FileResult prepare(const std::string& path, const std::string& bytes);
-    // Fails, changing nothing, when no file is prepared.
+    // Fails, changing nothing, when no file is prepared. The file replaced is
+    // let go of only when the object goes: the system frees a large file's
+    // room at once when its last link goes, and that must not stand between
+    // files committed one right after the other.
     FileResult commit();
+    // Removes the file prepared, if any; the target stays as it is.
+    void cancel();
 
 private:
     std::unique_ptr<QSaveFile> file_;
+    int replaced_ = -1; // the file that the commit replaced, held open
 };
 
 // Copies the regular file `from` to `to`, replacing `to` atomically as above.

@@ -98,6 +98,31 @@ TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
     }
 }
 
+// A file made ready in two steps replaces its target only when committed;
+// one cancelled, or let go of uncommitted, leaves nothing behind.
+TEST_F(Files, PendingFileReplacesItsTargetOnlyWhenCommitted) {
+    const std::string path = dir + "/page.htm";
+    writeBytes(path, "old page");
+    for (const bool cancelled : {false, true}) {
+        platform::PendingFile file;
+        ASSERT_TRUE(file.prepare(path, "new page"));
+        EXPECT_EQ(readBytes(path), "old page");
+        if (cancelled) {
+            file.cancel();
+            EXPECT_FALSE(file.commit());
+        }
+    }
+    EXPECT_EQ(readBytes(path), "old page");
+    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("page.htm")});
+
+    platform::PendingFile file;
+    ASSERT_TRUE(file.prepare(path, "new page"));
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readBytes(path), "new page");
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("page.htm")});
+}
+
 TEST_F(Files, ReadFileReadsRegularFilesWholeAndRefusesEverythingElse) {
     const std::string bytes("usual\r\n\0\xFF\r*****", 16);
     writeBytes(dir + "/page.htm.fld", bytes);
