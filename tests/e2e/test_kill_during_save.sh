@@ -8,8 +8,9 @@
 # time in a fresh program, the save is killed (SIGKILL) at points spread over
 # twice that time, and at once when the page and when the field file has been
 # replaced. After every kill the page and the field file on disk must each be
-# the old or the new version, whole, and no other file (no temporary file) may
-# be left in the folder.
+# the old or the new version, whole, both of the same version (a new page
+# beside the old field file would open again with the old text), and no other
+# file (no temporary file) may be left in the folder.
 #
 # KILL_POINTS (default 10) sets how many kill points are tried.
 set -uo pipefail
@@ -129,8 +130,9 @@ check_after_kill() {
     echo "killed $1: page $page_version, field file $fields_version"
     [ "$page_version" != broken ] || fail "the page is neither the old nor the new version"
     [ "$fields_version" != broken ] || fail "the field file is neither the old nor the new version"
-    # The field file is written after the page.
-    [ "$page_version/$fields_version" != old/new ] || fail "the field file is newer than the page"
+    # Both files are made ready before either replaces its old version.
+    [ "$page_version" = "$fields_version" ] ||
+        fail "the page is the $page_version version, its field file the $fields_version one"
     only_page_files || fail "files left beside the page: $(ls -A "$pages")"
     seen["$page_version/$fields_version"]=1
 }
