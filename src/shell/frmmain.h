@@ -373,11 +373,11 @@ public:
     // the page and its field file ready, each in a temporary file; when either
     // cannot be, shows "File Not Saved" for the page and ends with both files,
     // the recent files and the file name untouched. Otherwise replaces the page,
-    // then at once the field file (a failure of the page ends as above, one of
-    // the field file is shown after the rest is done), puts the page at the top
-    // of the recent files, sets and shows the format's file name and copies the
-    // page's pictures, sounds and style image next to it. The buffer ends
-    // holding the field file.
+    // then at once the field file (a failure of the page ends as above), puts
+    // the page at the top of the recent files, sets and shows the format's file
+    // name, shows "File Not Saved" for a field file that failed after all, and
+    // copies the page's pictures, sounds and style image next to it. The buffer
+    // ends holding the field file.
     PageSaveResult saveCurrentPage(bool askForName);
     // SaveButton_Click's own work, the sound included, and what came of it.
     PageSaveResult saveWithSound();
