@@ -183,14 +183,14 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     // pages and field files that Save writes, and given back after the read.
     // A read that is refused gives back whatever room it grew, so that the
     // program holds no more memory than before it.
-    const std::size_t roomBefore = StoreTextBox.Buffer().capacity();
+    const std::size_t roomBefore = StoreTextBox.Room();
     platform::FileRead file =
         platform::readFile(path, platform::kAnySize, std::move(StoreTextBox.Buffer()));
     const auto giveBackRoom = [&](bool refused) {
-        if (refused && file.bytes.capacity() > roomBefore)
-            std::string().swap(file.bytes); // assigning would keep the room
         StoreTextBox.Buffer() = std::move(file.bytes);
         StoreTextBox.Empty();
+        if (refused)
+            StoreTextBox.GiveBackGrowth(roomBefore);
     };
     if (!file) {
         giveBackRoom(true);

@@ -116,10 +116,17 @@ frmMain::PageSaveResult frmMain::saveWithSound() {
 
 frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     const std::optional<FieldFormat> format = documents::currentFormat(*this);
+    // A save refused for memory gives back the room the page buffer grew by.
+    const std::size_t roomBefore = StoreTextBox.Room();
+    const auto refused = [&] {
+        StoreTextBox.Empty();
+        StoreTextBox.GiveBackGrowth(roomBefore);
+        return PageSaveResult::NoMemory;
+    };
 
     StoreTextBox.Empty();
     if (format && !generatePage(*format))
-        return PageSaveResult::NoMemory;
+        return refused();
 
     if (askForName) {
         CommonDialog1.prepareFileDialog(0x406, "Save Your Work.", documents::kHtmlFilter);
@@ -136,7 +143,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         const documents::FormatParts& parts = documents::formatParts(*this, *format);
         values = fieldValues(parts);
         if (!makeFieldFileRoom(StoreTextBox, parts, values))
-            return PageSaveResult::NoMemory;
+            return refused();
     }
 
     platform::FileResult fieldsWritten;
@@ -160,7 +167,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
                 // none, the page is not written either.
                 page.cancel();
                 platform::showOutOfMemory();
-                return PageSaveResult::NoMemory;
+                return refused();
             }
             // The page and the field file before it stay as they were: the
             // page is the file not saved, for the reason its field file gives.

@@ -20,6 +20,15 @@ public:
     // once more. Such a writer makes its room through Reserve.
     std::string& Buffer() { return text_; }
 
+    // The room the buffer has now, and giving back the room it has grown by
+    // since it had `room`: a command that is refused holds no more memory
+    // than before it.
+    std::size_t Room() const { return text_.capacity(); }
+    void GiveBackGrowth(std::size_t room) {
+        if (text_.capacity() > room)
+            std::string().swap(text_); // assigning an empty text would keep the room
+    }
+
     // Makes room in the buffer's text for `size` bytes, for a generator or a
     // field-file writer (page::ReserveText). The room is kept while the buffer
     // lives (emptying it keeps the room), so that the next save writes into
