@@ -363,7 +363,8 @@ public:
         // The page could not be written: the user was told, and nothing else changed.
         PageNotWritten,
         // The memory for the page or its field file was not there: the user
-        // was told, and nothing was written.
+        // was told, nothing was written, and the page buffer holds no more
+        // room than before.
         NoMemory,
     };
     // Saves the current format's page and everything that goes with it, without
