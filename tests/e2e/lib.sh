@@ -10,6 +10,9 @@
 #                               user's) and waits until it manages windows
 #   make_program_dir DIR        a fresh program directory: the executable and its
 #                               data files, no settings file; sets $program
+#   write_settings_with_recent FILE PAGE  a settings file: sounds off, no splash, PAGE
+#                               first among the recent files
+#   make_large_page PATH        a Standard page and its field file with 200 MB of text
 #   start_program [LOG]         starts $program in $work; sets $korvu_pid
 #   stop_program                ends it (TERM) and waits for it
 #   wait_for COMMAND...         polls COMMAND every tenth of a second; false after timeout_s
@@ -131,6 +134,29 @@ make_program_dir() {
     mkdir -p "$1"
     find "$(dirname "$bin")" -maxdepth 1 -type f ! -name Korvus.ini -exec cp {} "$1/" \;
     program="$1/$(basename "$bin")"
+}
+
+# The settings FILE of a program directory: sounds off, no splash, and PAGE
+# first among the recent files.
+write_settings_with_recent() {
+    printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$2" 'File2=' 'File3=' 'File4=' \
+        '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
+        >"$1"
+}
+
+# A Standard page PATH and its field file, whose main text is 200 MB in lines
+# of 1000 bytes.
+make_large_page() {
+    local line _
+    line="$(printf 'x%.0s' $(seq 1 998))"
+    for _ in $(seq 1 1000); do printf '%s\r\n' "$line"; done >"$work/block"
+    {
+        printf '%s\r\n' usual '*****' 'Large page' '*****'
+        for _ in $(seq 1 200); do cat "$work/block"; done
+        printf '%s\r\n' '*****' '' '*****' '' '*****' '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' \
+            'http://' Standard
+    } >"$1.fld"
+    printf '%s' '<HTML></HTML>' >"$1"
 }
 
 start_program() {

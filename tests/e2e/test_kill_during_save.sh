@@ -62,9 +62,7 @@ write_fields 'Big page' "$work/old/fields"
 write_page 'Big page!' "$work/new/page"
 write_fields 'Big page!' "$work/new/fields"
 
-printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$page" 'File2=' 'File3=' 'File4=' \
-    '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
-    >"$work/settings"
+write_settings_with_recent "$work/settings" "$page"
 
 now_ns() { date +%s%N; }
 

@@ -34,9 +34,7 @@ small="$pages/small.htm"
 printf '%s' 'small' >"$small"
 printf '%s\r\n' usual '*****' 'Small page' '*****' 'Its text' '*****' '' '*****' '' '*****' \
     '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' 'http://' Standard >"$small.fld"
-printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$small" 'File2=' 'File3=' 'File4=' \
-    '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
-    >"$program_dir/Korvus.ini"
+write_settings_with_recent "$program_dir/Korvus.ini" "$small"
 
 # The program, started in a namespace where the copy lies over /proc/meminfo
 # (unshare and sh hand their process on to it with exec).

@@ -20,25 +20,11 @@ mkdir -p "$pages"
 
 # A Standard page of 200 MB of text, in lines of 1000 bytes.
 big="$pages/big.htm"
-line="$(printf 'x%.0s' $(seq 1 998))"
-{
-    printf '%s\r\n' usual '*****' 'Large page' '*****'
-    for _ in $(seq 1 1000); do printf '%s\r\n' "$line"; done >"$work/block"
-    for _ in $(seq 1 200); do cat "$work/block"; done
-    printf '%s\r\n' '*****' '' '*****' '' '*****' '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' \
-        'http://' Standard
-} >"$big.fld"
-printf '%s' '<HTML></HTML>' >"$big"
+make_large_page "$big"
 size="$(stat -c %s "$big.fld")"
 
-write_ini() {
-    printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$big" 'File2=' 'File3=' 'File4=' \
-        '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
-        >"$program_dir/Korvus.ini"
-}
-
 for share in 0.5 1.2 1.6 2.2 3.0; do
-    write_ini
+    write_settings_with_recent "$program_dir/Korvus.ini" "$big"
     start_program
     main="$(wait_window 'KORVU 1\.0')"
     focus_window "$main"
@@ -49,7 +35,7 @@ for share in 0.5 1.2 1.6 2.2 3.0; do
     xdotool type --delay 5 "Kept $share"
 
     # The limit: the address space in use now, 64 MiB, and the share of the
-    # page (a soft limit, which the test can lift again).
+    # page.
     used_kb="$(awk '/^VmSize:/ { print $2 }' "/proc/$korvu_pid/status")"
     [ -n "$used_kb" ] || fail "no address space read"
     limit="$(awk -v used="$used_kb" -v size="$size" -v share="$share" \

@@ -23,21 +23,7 @@ mkdir -p "$pages"
 
 # A Standard page of 200 MB of text, in lines of 1000 bytes.
 big="$pages/big.htm"
-line="$(printf 'x%.0s' $(seq 1 998))"
-{
-    printf '%s\r\n' usual '*****' 'Large page' '*****'
-    for _ in $(seq 1 1000); do printf '%s\r\n' "$line"; done >"$work/block"
-    for _ in $(seq 1 200); do cat "$work/block"; done
-    printf '%s\r\n' '*****' '' '*****' '' '*****' '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' \
-        'http://' Standard
-} >"$big.fld"
-printf '%s' '<HTML></HTML>' >"$big"
-
-write_ini() {
-    printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$big" 'File2=' 'File3=' 'File4=' \
-        '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
-        >"$program_dir/Korvus.ini"
-}
+make_large_page "$big"
 
 # Fails unless the box WINDOW is painted: most of it in the box's face colour.
 expect_painted() {
@@ -49,7 +35,7 @@ expect_painted() {
 }
 
 for mb in 0 4 10; do
-    write_ini
+    write_settings_with_recent "$program_dir/Korvus.ini" "$big"
     start_program
     main="$(wait_window 'KORVU 1\.0')" || exit 1
     focus_window "$main"

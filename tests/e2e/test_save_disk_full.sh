@@ -59,9 +59,7 @@ leave_free() {
         fail "cannot fill the small file system"
 }
 
-printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$source_page" 'File2=' 'File3=' 'File4=' \
-    '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
-    >"$program_dir/Korvus.ini"
+write_settings_with_recent "$program_dir/Korvus.ini" "$source_page"
 
 start_program
 main="$(wait_window 'KORVU 1\.0')"
