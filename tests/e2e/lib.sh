@@ -13,6 +13,10 @@
 #   write_settings_with_recent FILE PAGE  a settings file: sounds off, no splash, PAGE
 #                               first among the recent files
 #   make_large_page PATH        a Standard page and its field file with 200 MB of text
+#   start_with_columns_line PAGE TEXT  starts the program with PAGE first among the
+#                               recent files ($program_dir), types TEXT into the
+#                               Columns editor; sets $main
+#   limit_address_space EXTRA   limits the program's address space to its use and EXTRA bytes
 #   start_program [LOG]         starts $program in $work; sets $korvu_pid
 #   stop_program                ends it (TERM) and waits for it
 #   wait_for COMMAND...         polls COMMAND every tenth of a second; false after timeout_s
@@ -157,6 +161,29 @@ make_large_page() {
             'http://' Standard
     } >"$1.fld"
     printf '%s' '<HTML></HTML>' >"$1"
+}
+
+# Starts the program with PAGE first among the recent files and types TEXT
+# into the Columns editor's left column, a line that must survive what follows;
+# sets $main to the main window.
+start_with_columns_line() {
+    write_settings_with_recent "$program_dir/Korvus.ini" "$1"
+    start_program
+    main="$(wait_window 'KORVU 1\.0')" || exit 1
+    focus_window "$main"
+    click "$main" format_columns
+    click "$main" columns_left
+    xdotool type --delay 5 "$2"
+}
+
+# Limits the program's address space to what it uses now and EXTRA bytes more
+# (a soft limit, which a script can lift again).
+limit_address_space() {
+    local used_kb
+    used_kb="$(awk '/^VmSize:/ { print $2 }' "/proc/$korvu_pid/status")"
+    [ -n "$used_kb" ] || fail "no address space read"
+    prlimit --pid "$korvu_pid" --as="$((used_kb * 1024 + $1)):" ||
+        fail "cannot limit the program's address space"
 }
 
 start_program() {

@@ -24,23 +24,12 @@ make_large_page "$big"
 size="$(stat -c %s "$big.fld")"
 
 for share in 0.5 1.2 1.6 2.2 3.0; do
-    write_settings_with_recent "$program_dir/Korvus.ini" "$big"
-    start_program
-    main="$(wait_window 'KORVU 1\.0')"
-    focus_window "$main"
-
-    # A line in the Columns editor, which must survive.
-    click "$main" format_columns
-    click "$main" columns_left
-    xdotool type --delay 5 "Kept $share"
+    start_with_columns_line "$big" "Kept $share"
 
     # The limit: the address space in use now, 64 MiB, and the share of the
     # page.
-    used_kb="$(awk '/^VmSize:/ { print $2 }' "/proc/$korvu_pid/status")"
-    [ -n "$used_kb" ] || fail "no address space read"
-    limit="$(awk -v used="$used_kb" -v size="$size" -v share="$share" \
-        'BEGIN { printf "%d", (used + 65536) * 1024 + share * size }')"
-    prlimit --pid "$korvu_pid" --as="$limit:" || fail "cannot limit the program's address space"
+    limit_address_space "$(awk -v size="$size" -v share="$share" \
+        'BEGIN { printf "%d", 65536 * 1024 + share * size }')"
 
     open_first_recent "$main"
     message="$(wait_window 'Error')"

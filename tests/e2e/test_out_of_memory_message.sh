@@ -35,22 +35,10 @@ expect_painted() {
 }
 
 for mb in 0 4 10; do
-    write_settings_with_recent "$program_dir/Korvus.ini" "$big"
-    start_program
-    main="$(wait_window 'KORVU 1\.0')" || exit 1
-    focus_window "$main"
+    start_with_columns_line "$big" "Kept $mb"
 
-    # A line in the Columns editor, which must survive.
-    click "$main" format_columns
-    click "$main" columns_left
-    xdotool type --delay 5 "Kept $mb"
-
-    # The limit: the address space in use now and mb MB (a soft limit, which
-    # the test can lift again).
-    used_kb="$(awk '/^VmSize:/ { print $2 }' "/proc/$korvu_pid/status")"
-    [ -n "$used_kb" ] || fail "no address space read"
-    prlimit --pid "$korvu_pid" --as="$(((used_kb + mb * 1024) * 1024)):" ||
-        fail "cannot limit the program's address space"
+    # The limit: the address space in use now and mb MB.
+    limit_address_space $((mb * 1024 * 1024))
 
     open_recent_list "$main"
     xdotool key Home Return

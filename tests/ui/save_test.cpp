@@ -269,6 +269,23 @@ TEST_F(Save, PageThatCannotBeWrittenIsReportedAndNotClaimedAsSaved) {
     }
 }
 
+// The one message shown: "File Not Saved" for `file`, with a reason, and
+// ending with `end` (without it, with no more than the reason).
+void expectNotSaved(const std::vector<fakes::MessageCall>& calls, const std::string& file,
+                    const std::string& end) {
+    ASSERT_EQ(calls.size(), 1u);
+    const fakes::MessageCall& call = calls[0];
+    EXPECT_EQ(call.title, "File Not Saved");
+    EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
+    const std::string start = "The file " + file + " was not saved.\r";
+    EXPECT_EQ(call.text.substr(0, start.size()), start);
+    ASSERT_GT(call.text.size(), start.size() + end.size() + 1) << "the reason is missing";
+    EXPECT_EQ(call.text.substr(call.text.size() - end.size()), end);
+    if (end.empty()) {
+        EXPECT_EQ(call.text.find("Without it"), std::string::npos);
+    }
+}
+
 // A field file that cannot be made ready (here a folder stands in its place)
 // leaves the page as it was, over an old page and under a new name alike: the
 // message names the page as not saved, and nothing claims it was.
@@ -284,14 +301,7 @@ TEST_F(Save, FieldFileThatCannotBeWrittenLeavesThePageAsItWas) {
         platform.messageBoxes.calls.clear();
         saveAs(page);
 
-        ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
-        const fakes::MessageCall& call = platform.messageBoxes.calls[0];
-        EXPECT_EQ(call.title, "File Not Saved");
-        EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
-        const std::string start = "The file " + page + " was not saved.\r";
-        EXPECT_EQ(call.text.substr(0, start.size()), start);
-        EXPECT_GT(call.text.size(), start.size() + 1) << "the reason is missing";
-        EXPECT_EQ(call.text.find("Without it"), std::string::npos);
+        expectNotSaved(platform.messageBoxes.calls, page, "");
 
         EXPECT_EQ(exists(page), oldPage);
         if (oldPage) {
@@ -322,15 +332,8 @@ TEST_F(Save, FieldFileThatFailsAfterThePageIsReported) {
 
     EXPECT_EQ(readBytes(page), kWorkedExamplePage);
     EXPECT_EQ(readBytes(page + ".fld"), "old fields");
-    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
-    const fakes::MessageCall& call = platform.messageBoxes.calls[0];
-    EXPECT_EQ(call.title, "File Not Saved");
-    EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
-    const std::string start = "The file " + page + ".fld was not saved.\r";
-    EXPECT_EQ(call.text.substr(0, start.size()), start);
-    const std::string end = ".\rWithout it the page cannot be opened again for editing.";
-    ASSERT_GT(call.text.size(), start.size() + end.size());
-    EXPECT_EQ(call.text.substr(call.text.size() - end.size()), end);
+    expectNotSaved(platform.messageBoxes.calls, page + ".fld",
+                   ".\rWithout it the page cannot be opened again for editing.");
 
     EXPECT_EQ(window.UsualFileName, page);
     EXPECT_EQ(window.FileNameText->Text(), page);
