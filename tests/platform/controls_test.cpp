@@ -5,6 +5,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
+#include "support/leaks.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -149,6 +150,7 @@ TEST(ComboBox, EditableComboTakesAnyText) {
 // A change of the program's that fails half-way (no memory) leaves the list
 // taking what the user types as before.
 TEST(ComboBox, AChangeThatFailsHalfWayLeavesTypingTaken) {
+    const leaks::IgnoredLeaks failing;
     ComboBox combo;
     combo.setEditable(true);
     combo.AddItem("http://");

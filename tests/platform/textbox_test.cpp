@@ -2,6 +2,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/messageboxes.h"
 #include "support/fakes.h"
+#include "support/leaks.h"
 #include "support/timing.h"
 
 #include <QApplication>
@@ -241,6 +242,7 @@ struct FailNextChange {
 // text is set anew), tells the user once, and then works as before: its text
 // is what it shows, typing included.
 TEST(TextBox, AFailureHalfWayLeavesWhatTheBoxShowsAndWhatItHolds) {
+    const leaks::IgnoredLeaks failing;
     fakes::Platform platform;
     TextBox box;
     FailNextChange fail(box);
