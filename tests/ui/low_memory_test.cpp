@@ -6,6 +6,7 @@
 #include "publish/browser.h"
 #include "shell/settingsfile.h"
 #include "support/diskfiles.h"
+#include "support/largetext.h"
 #include "ui/documents_support.h"
 
 #include <QApplication>
@@ -28,12 +29,7 @@ const std::string kOpenFailure =
 
 // `bytes` of main text in lines of 100 bytes, CR LF included.
 std::string mainText(std::size_t bytes) {
-    std::string text;
-    text.reserve(bytes);
-    const std::string line = std::string(98, 'm') + "\r\n";
-    while (text.size() + line.size() <= bytes)
-        text += line;
-    return text;
+    return largetext::lines(bytes, 100);
 }
 
 class LowMemory : public docs_test::DocumentsTest {

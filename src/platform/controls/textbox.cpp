@@ -85,6 +85,23 @@ private:
     QTextDocument* document_;
 };
 
+// The end of a box's text, where the program adds or takes off what it
+// shows: for the helper's lifetime the change is neither the user's edit nor
+// one to undo.
+class EndOfText {
+public:
+    EndOfText(QTextDocument* document, bool& settingText)
+        : setting_(settingText), noUndo_(document), cursor_(document) {
+        cursor_.movePosition(QTextCursor::End);
+    }
+    QTextCursor& cursor() { return cursor_; }
+
+private:
+    SetWhile setting_;
+    NoUndo noUndo_;
+    QTextCursor cursor_;
+};
+
 // Bytes shown at once; more are added piece by piece.
 constexpr std::size_t ShowAtOnce = 256 * 1024;
 
@@ -205,6 +222,11 @@ void TextBox::stopShowing(bool cut) noexcept {
     updateReadOnly();
 }
 
+void TextBox::cutShort() noexcept {
+    stopShowing(true);
+    platform::reportOutOfMemory();
+}
+
 void TextBox::updateReadOnly() noexcept {
     setReadOnly(locked_ || showing_ || cut_);
 }
@@ -245,20 +267,16 @@ void TextBox::takeBack(std::string&& text, std::size_t lentSize) noexcept {
             // Only the line break at the end changed: the box adds or takes
             // off the one paragraph break that shows it, instead of showing
             // the whole text again.
-            const SetWhile setting(settingText_);
-            const NoUndo noUndo(document());
-            QTextCursor cursor(document());
-            cursor.movePosition(QTextCursor::End);
+            EndOfText end(document(), settingText_);
             if (added)
-                cursor.insertBlock();
+                end.cursor().insertBlock();
             else
-                cursor.deletePreviousChar();
+                end.cursor().deletePreviousChar();
         } else {
             setText(std::string(std::move(text_)));
         }
     } catch (const std::bad_alloc&) {
-        stopShowing(true);
-        platform::reportOutOfMemory();
+        cutShort();
     }
 }
 
@@ -272,18 +290,13 @@ void TextBox::showMore() {
     // its text, and keeps every byte.
     try {
         if (!haveRoomToGrow(roomToShow(piece))) {
-            stopShowing(true);
-            platform::reportOutOfMemory();
+            cutShort();
             return;
         }
-        const SetWhile setting(settingText_);
-        const NoUndo noUndo(document());
-        QTextCursor cursor(document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(toDisplayText(piece));
+        EndOfText end(document(), settingText_);
+        end.cursor().insertText(toDisplayText(piece));
     } catch (const std::bad_alloc&) {
-        stopShowing(true);
-        platform::reportOutOfMemory();
+        cutShort();
         return;
     }
     shown_ = end;

@@ -125,6 +125,9 @@ private:
     void setShowing(bool on);
     // Ends the showing; with `cut`, what is shown is not all of the text.
     void stopShowing(bool cut) noexcept;
+    // The same when the memory ran out: the box keeps its bytes and shows no
+    // more of them, and the user is told.
+    void cutShort() noexcept;
     void updateReadOnly() noexcept;
     // Takes back a text lent with `lentSize` bytes (Loan).
     void takeBack(std::string&& text, std::size_t lentSize) noexcept;

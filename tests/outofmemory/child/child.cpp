@@ -71,29 +71,29 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The process's address space now, in bytes.
-std::size_t addressSpace() {
+// A figure of this process's /proc/self/status ("VmSize", "VmRSS"), in bytes.
+std::size_t statusBytes(std::string_view name) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::strtoull(line.c_str() + 7, nullptr, 10) * 1024;
+        if (line.size() > name.size() && line.compare(0, name.size(), name) == 0 &&
+            line[name.size()] == ':')
+            return std::strtoull(line.c_str() + name.size() + 1, nullptr, 10) * 1024;
     return 0;
 }
 
-// The process's resident memory now, in bytes.
+// The process's address space and resident memory now, in bytes.
+std::size_t addressSpace() {
+    return statusBytes("VmSize");
+}
 std::size_t resident() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
-    return 0;
+    return statusBytes("VmRSS");
 }
 
 // The real message boxes, recorded as the scripted ones are. Each box is
