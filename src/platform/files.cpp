@@ -68,6 +68,18 @@ void keepPermissionsOf(const std::string& path, const QSaveFile& file) {
         (void)::fchmod(file.handle(), st.st_mode & 0777);
 }
 
+// The file at `path` is about to be replaced: the copy of it that the system
+// keeps in memory is given back first, so that the new bytes are written into
+// that memory rather than into as much again. Two files replaced together
+// would otherwise have both the old and the new pair in memory at once. The
+// file itself is left as it is.
+void releaseCachedCopy(const std::string& path) {
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat st {};
+    if (file.fd >= 0 && ::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode))
+        (void)::posix_fadvise(file.fd, 0, 0, POSIX_FADV_DONTNEED);
+}
+
 // Reads the regular file at `path`: all of it when `cut` is false (failing with
 // EFBIG past `limit` bytes), else its first `limit` bytes.
 FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut,
@@ -202,6 +214,7 @@ FileResult PendingFile::prepare(const std::string& path, const std::string& byte
     if (!file.open(QIODevice::WriteOnly))
         return fail(failedWith(file, errno));
     keepPermissionsOf(path, file);
+    releaseCachedCopy(path);
     errno = 0;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,6 +125,72 @@ TEST_F(Files, PendingFileReplacesItsTargetOnlyWhenCommitted) {
     EXPECT_EQ(readBytes(path), "new page");
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(entries(dir), QStringList{QStringLiteral("page.htm")});
+}
+
+// How many of the pages of the file at `path` the system holds in memory now.
+std::size_t cachedPages(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size == 0) {
+        ADD_FAILURE() << "cannot look at " << path;
+        return 0;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((size + page - 1) / page);
+    std::size_t count = 0;
+    if (mapped != MAP_FAILED && ::mincore(mapped, size, resident.data()) == 0)
+        for (const unsigned char bit : resident)
+            count += bit & 1;
+    if (mapped != MAP_FAILED)
+        ::munmap(mapped, size);
+    return count;
+}
+
+// Writes the bytes to `path` and puts them on the disk, so that their cached
+// pages are clean and can be let go of.
+void writeSynced(const std::string& path, const std::string& bytes) {
+    writeBytes(path, bytes);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fsync(fd), 0);
+    ::close(fd);
+}
+
+// Replacing a large file does not hold the old and the new bytes in memory at
+// once: the cached copy of the file that is replaced is given back before the
+// new bytes are written. Its bytes stay as they were until the commit.
+TEST_F(Files, PreparingAFileGivesBackTheCachedCopyOfTheOneItReplaces) {
+    const std::string probe = dir + "/probe";
+    writeSynced(probe, std::string(1 << 20, 'p'));
+    {
+        const int fd = ::open(probe.c_str(), O_RDONLY);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+    if (cachedPages(probe) != 0)
+        GTEST_SKIP() << "this file system keeps its cached pages whatever it is told";
+
+    const std::string path = dir + "/page.htm";
+    const std::string old(4 << 20, 'o');
+    writeSynced(path, old);
+    ASSERT_GT(cachedPages(path), 0U);
+    platform::PendingFile file;
+    ASSERT_TRUE(file.prepare(path, std::string(4 << 20, 'n')));
+    EXPECT_EQ(cachedPages(path), 0U);
+    EXPECT_EQ(readBytes(path), old);
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readBytes(path), std::string(4 << 20, 'n'));
+}
+
+// A pipe in the target's place is replaced like any file; nothing waits on it.
+TEST_F(Files, APipeInPlaceOfTheTargetIsReplacedWithoutWaiting) {
+    const std::string path = dir + "/page.htm";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    EXPECT_TRUE(platform::writeFileAtomically(path, "new page"));
+    EXPECT_EQ(readBytes(path), "new page");
 }
 
 TEST_F(Files, ReadFileReadsRegularFilesWholeAndRefusesEverythingElse) {
