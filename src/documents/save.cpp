@@ -7,9 +7,11 @@
 // dialog and the sound.
 //
 // The page and its field file belong together: both are made ready first,
-// each in a temporary file beside its target, and only then replace the files
-// before them, the page first, one right after the other. A page never stands
-// beside an older field file, which would open again with the old text.
+// each in a temporary file beside its target, with everything that could keep
+// either from replacing the file before it looked for, and only then replace
+// the files before them, the page first, by two renames one right after the
+// other. A page never stands beside an older field file, which would open
+// again with the old text.
 //
 // A page or field file that cannot be written is not passed over: the user is
 // told which file was not saved and why. A page whose memory is not there is
@@ -149,9 +151,14 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     platform::FileResult fieldsWritten;
     {
         // Both files are made ready before either replaces anything; a file
-        // made ready and not put in place is removed before the user is told why.
+        // made ready and not put in place is removed before the user is told
+        // why. In a folder that takes no new file, files that may be written
+        // are written where they stand.
+        const auto inPlace = platform::PendingFile::ClosedFolder::WriteInPlace;
+        const bool pageWasThere = platform::fileKind(SaveFileName) != platform::FileKind::Missing;
         platform::PendingFile page;
-        const platform::FileResult pageReady = StoreTextBox.PrepareFile(SaveFileName, page);
+        const platform::FileResult pageReady =
+            StoreTextBox.PrepareFile(SaveFileName, page, inPlace);
         if (!pageReady) {
             showNotSaved(SaveFileName, pageReady.error);
             return PageSaveResult::PageNotWritten;
@@ -161,7 +168,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         if (format) {
             platform::FileResult fieldsReady;
             try {
-                fieldsReady = prepareFields(*format, values, fields);
+                fieldsReady = prepareFields(*format, values, fields, inPlace);
             } catch (const std::bad_alloc&) {
                 // Its room was made above; should a box's CR LF still find
                 // none, the page is not written either.
@@ -169,16 +176,19 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
                 platform::showOutOfMemory();
                 return refused();
             }
-            // The page and the field file before it stay as they were: the
-            // page is the file not saved, for the reason its field file gives.
+            // The page and the field file before it stay as they were.
             if (!fieldsReady) {
                 page.cancel();
-                showNotSaved(SaveFileName, fieldsReady.error);
+                showNotSaved(documents::fieldFilePath(SaveFileName), fieldsReady.error,
+                             pageWasThere ? "The page was left as it was."
+                                          : "The page was not written either.");
                 return PageSaveResult::PageNotWritten;
             }
         }
 
-        // The two renames, one right after the other: the page, then its field file.
+        // The two renames, one right after the other: the page, then its
+        // field file. Everything that can be found to stop the second was
+        // found when its file was made ready.
         const platform::FileResult written = page.commit();
         if (!written) {
             fields.cancel();
@@ -205,7 +215,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
 
     // Every file the page names by bare name goes next to it.
     documents::copyPageFiles(parts, TheDirectory(SaveFileName));
-    return PageSaveResult::Saved;
+    return fieldsWritten ? PageSaveResult::Saved : PageSaveResult::FieldFileNotWritten;
 }
 
 bool frmMain::generatePage(FieldFormat format) {
@@ -236,7 +246,8 @@ bool frmMain::generatePage(FieldFormat format) {
 // Throws std::bad_alloc when a box's CR LF finds no room.
 platform::FileResult frmMain::prepareFields(FieldFormat format,
                                             const std::vector<documents::FieldValue>& values,
-                                            platform::PendingFile& file) {
+                                            platform::PendingFile& file,
+                                            platform::PendingFile::ClosedFolder closed) {
     const documents::FormatParts& parts = documents::formatParts(*this, format);
     // The texts are lent by their boxes rather than copied (they may be very
     // large); the boxes get them back, changed or not, when the loan ends,
@@ -246,7 +257,7 @@ platform::FileResult frmMain::prepareFields(FieldFormat format,
     documents::appendFieldFile(StoreTextBox.Buffer(), format, boxes, values,
                                &page::PageBuffer::Reserve);
     const platform::FileResult ready =
-        StoreTextBox.PrepareFile(documents::fieldFilePath(SaveFileName), file);
+        StoreTextBox.PrepareFile(documents::fieldFilePath(SaveFileName), file, closed);
     documents::cutSingleLineBoxes(format, boxes);
     return ready;
 }

@@ -33,15 +33,15 @@ platform::FileResult PageBuffer::SaveFile(const std::string& path) const {
     return file.commit();
 }
 
-platform::FileResult PageBuffer::PrepareFile(const std::string& path,
-                                             platform::PendingFile& file) const {
+platform::FileResult PageBuffer::PrepareFile(const std::string& path, platform::PendingFile& file,
+                                             platform::PendingFile::ClosedFolder closed) const {
     if (path.empty()) {
         platform::FileResult unnamed;
         unnamed.code = ENOENT;
         unnamed.error = "No file name was given.";
         return unnamed;
     }
-    return file.prepare(path, text_);
+    return file.prepare(path, text_, closed);
 }
 
 } // namespace page

@@ -43,7 +43,9 @@ public:
     platform::FileResult SaveFile(const std::string& path) const;
     // The same in two steps: makes the buffer's bytes ready in `file` to replace
     // the file at `path` when `file` is committed (platform::PendingFile).
-    platform::FileResult PrepareFile(const std::string& path, platform::PendingFile& file) const;
+    platform::FileResult PrepareFile(const std::string& path, platform::PendingFile& file,
+                                     platform::PendingFile::ClosedFolder closed =
+                                         platform::PendingFile::ClosedFolder::Refuse) const;
 
 private:
     std::string text_;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -16,7 +17,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +81,138 @@ void releaseCachedCopy(const std::string& path) {
     struct stat st {};
     if (file.fd >= 0 && ::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode))
         (void)::posix_fadvise(file.fd, 0, 0, POSIX_FADV_DONTNEED);
+}
+
+// The folder of `path` with its final "/" ("./" for a bare name), and the
+// name that follows it.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that writing to `path` replaces: `path` itself, or the file its
+// symbolic links lead to, which need not exist yet. Links that go round in a
+// loop leave `path` itself to be replaced.
+std::string followLinks(const std::string& path) {
+    std::string target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return target;
+        char link[PATH_MAX];
+        const ssize_t size = ::readlink(target.c_str(), link, sizeof link);
+        if (size <= 0 || static_cast<std::size_t>(size) >= sizeof link)
+            return target;
+        std::string next(link, static_cast<std::size_t>(size));
+        target = next.front() == '/' ? next : folderOf(target) + next;
+    }
+    return path;
+}
+
+// Looks for what would keep a file in the same folder from taking the place
+// of `target` by a rename, or would make it wrong to: a name longer than the
+// folder takes, a missing folder, a folder in the target's place, a target the
+// user may not write, one that a folder open to all keeps for its owner
+// (the sticky bit), a mount point, and a file the system keeps from change.
+// So a pair of files is refused before either replaces anything.
+FileResult checkReplaceable(const std::string& target) {
+    const std::string folder = folderOf(target);
+    const std::string name = nameOf(target);
+    errno = 0;
+    const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (most < 0 && errno != 0)
+        return failedWith(errno);
+    if (name.empty() || name == "." || name == "..")
+        return failedWith(EISDIR);
+    if ((most > 0 && name.size() > static_cast<std::size_t>(most)) || target.size() >= PATH_MAX)
+        return failedWith(ENAMETOOLONG);
+    struct stat place {};
+    if (::stat(folder.c_str(), &place) != 0)
+        return failedWith(errno);
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? done() : failedWith(errno);
+    if (S_ISDIR(st.st_mode))
+        return failedWith(EISDIR);
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return failedWith(errno);
+    if (st.st_dev != place.st_dev)
+        return failedWith(EBUSY);
+    const uid_t me = ::geteuid();
+    if ((place.st_mode & S_ISVTX) != 0 && me != 0 && me != st.st_uid && me != place.st_uid)
+        return failedWith(EPERM);
+    if (S_ISREG(st.st_mode)) {
+        const Descriptor file{::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+        int flags = 0;
+        if (file.fd >= 0 && ::ioctl(file.fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+            (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0)
+            return failedWith(EPERM);
+    }
+    return done();
+}
+
+// Creates a new file for writing in `folder` (which ends with "/") under a
+// short name of its own, hidden, whatever the length of the names beside it,
+// and sets `path` to it; -1 with errno when none can be made.
+int makeTemporaryFile(const std::string& folder, std::string& path) {
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = folder + ".korvu-";
+        for (int i = 0; i < 6; ++i)
+            name += letters[::arc4random_uniform(sizeof letters - 1)];
+        const int fd = ::open(
+            name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            path = std::move(name);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all of `size` bytes to `fd`, at its position or, with writeAllAt,
+// from its start; false with errno when that fails.
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeAllAt(int fd, const char* data, std::size_t size) {
+    off_t at = 0;
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 // Reads the regular file at `path`: all of it when `cut` is false (failing with
@@ -194,48 +329,108 @@ PendingFile::~PendingFile() {
         ::close(replaced_);
 }
 
-// A QSaveFile that was not committed removes its temporary file when it goes;
-// cancelled first, it writes nothing more of what it holds.
 void PendingFile::cancel() {
-    if (!file_)
-        return;
-    file_->cancelWriting();
-    file_.reset();
+    if (!temporary_.empty())
+        (void)::unlink(temporary_.c_str());
+    temporary_.clear();
+    if (inPlace_ >= 0)
+        ::close(inPlace_);
+    inPlace_ = -1;
+    std::string().swap(bytes_);
 }
 
-FileResult PendingFile::prepare(const std::string& path, const std::string& bytes) {
-    cancel();
-    file_ = std::make_unique<QSaveFile>(toQt(path));
-    QSaveFile& file = *file_;
-    const auto fail = [this](const FileResult& why) {
+FileResult PendingFile::prepare(const std::string& path, const std::string& bytes,
+                                ClosedFolder closed) {
+    try {
+        return prepareFile(path, bytes, closed);
+    } catch (const std::bad_alloc&) {
         cancel();
-        return why;
+        return failedWith(ENOMEM);
+    }
+}
+
+FileResult PendingFile::prepareFile(const std::string& path, const std::string& bytes,
+                                    ClosedFolder closed) {
+    cancel();
+    if (replaced_ >= 0)
+        ::close(replaced_);
+    replaced_ = -1;
+    if (path.empty())
+        return failedWith(ENOENT);
+    target_ = followLinks(path);
+    const FileResult replaceable = checkReplaceable(target_);
+    if (!replaceable)
+        return replaceable;
+
+    // The file replaced is held from here on, so that its room is given back
+    // only once the object goes, after every commit.
+    replaced_ = ::open(target_.c_str(), O_PATH | O_CLOEXEC);
+    struct stat old {};
+    const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    releaseCachedCopy(target_);
+
+    const Descriptor file{makeTemporaryFile(folderOf(target_), temporary_)};
+    if (file.fd < 0) {
+        const int cause = errno;
+        if (closed == ClosedFolder::WriteInPlace && replacing &&
+            (cause == EACCES || cause == EPERM))
+            return prepareInPlace(bytes);
+        return failedWith(cause);
+    }
+    const auto fail = [this](int cause) {
+        cancel();
+        return failedWith(cause);
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(failedWith(file, errno));
-    keepPermissionsOf(path, file);
-    releaseCachedCopy(path);
-    errno = 0;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.flush())
-        return fail(failedWith(file, errno));
+    if (replacing)
+        (void)::fchmod(file.fd, old.st_mode & 0777);
+    if (!writeAll(file.fd, bytes.data(), bytes.size()))
+        return fail(errno);
     // The bytes go to the disk now, so that the commit has only the rename
     // left to do. A file system that cannot sync (EINVAL) has nothing to wait for.
-    if (::fdatasync(file.handle()) != 0 && errno != EINVAL)
-        return fail(failedWith(errno));
+    if (::fdatasync(file.fd) != 0 && errno != EINVAL)
+        return fail(errno);
+    return done();
+}
+
+// The folder takes no new file, but the target itself may be written: it is
+// opened for writing now, so that the commit cannot fail for want of the
+// right, and the bytes are kept for the commit.
+FileResult PendingFile::prepareInPlace(const std::string& bytes) {
+    inPlace_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (inPlace_ < 0) {
+        const int cause = errno;
+        cancel();
+        return failedWith(cause);
+    }
+    try {
+        bytes_ = bytes;
+    } catch (const std::bad_alloc&) {
+        cancel();
+        return failedWith(ENOMEM);
+    }
     return done();
 }
 
 FileResult PendingFile::commit() {
-    if (!file_)
+    if (inPlace_ >= 0) {
+        const int fd = inPlace_;
+        int cause = 0;
+        if (!writeAllAt(fd, bytes_.data(), bytes_.size()) ||
+            ::ftruncate(fd, static_cast<off_t>(bytes_.size())) != 0 ||
+            (::fdatasync(fd) != 0 && errno != EINVAL))
+            cause = errno;
+        cancel();
+        return cause == 0 ? done() : failedWith(cause);
+    }
+    if (temporary_.empty())
         return failedWith(EBADF);
-    if (replaced_ < 0)
-        replaced_ = ::open(fromQt(file_->fileName()).c_str(), O_PATH | O_CLOEXEC);
-    errno = 0;
-    const FileResult result = file_->commit() ? done() : failedWith(*file_, errno);
-    file_.reset();
-    return result;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int cause = errno;
+        cancel();
+        return failedWith(cause);
+    }
+    temporary_.clear();
+    return done();
 }
 
 FileResult writeFileAtomically(const std::string& path, const std::string& bytes) {

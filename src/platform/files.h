@@ -12,8 +12,6 @@
 #include <memory>
 #include <string>
 
-class QSaveFile;
-
 namespace platform {
 
 // What a file operation came to. When it failed, `error` holds the reason in
@@ -74,28 +72,42 @@ FileRead readFile(const std::string& path, std::size_t maxSize = kAnySize, std::
 FileRead readFileStart(const std::string& path, std::size_t count);
 
 // Writes `bytes` exactly to `path`: into a temporary file in the same folder
-// that then replaces the file (QSaveFile). On failure nothing is left behind
+// that then replaces the file (PendingFile). On failure nothing is left behind
 // and a file already at `path` is untouched. A file already there keeps its
 // permissions; one that may not be written stays as it is and the write fails.
 // A symbolic link stays one: the file it names is replaced.
 FileResult writeFileAtomically(const std::string& path, const std::string& bytes);
 
 // A file written in two steps, so that files that belong together replace the
-// ones before them one right after the other: prepare() writes the bytes into
-// a temporary file in the target's folder and puts them on the disk, commit()
-// then puts that file in place of the target, which takes a rename. Until the
-// commit the target is untouched; a file prepared and not committed is removed
-// by cancel(), or when the object goes or is prepared again, leaving nothing
-// behind. A step that fails leaves nothing behind either. Failures, permissions
-// and symbolic links as with writeFileAtomically, which is the two steps at once.
+// ones before them one right after the other: prepare() does all the work that
+// can fail, and commit() then puts the file in place of its target, which takes
+// a rename and nothing else.
+//
+// prepare() looks first for everything that would keep the file from taking
+// its target's place (a name too long for the folder, a folder in the way, a
+// target that may not be written or replaced), then writes the bytes into a
+// temporary file in the target's folder, whose name is short whatever the
+// target's is, and puts them on the disk. Until the commit the target is
+// untouched; a file prepared and not committed is removed by cancel(), or when
+// the object goes or is prepared again, leaving nothing behind. A step that
+// fails leaves nothing behind either. Permissions and symbolic links as with
+// writeFileAtomically, which is the two steps at once.
+//
+// With ClosedFolder::WriteInPlace, a target in a folder that takes no new file
+// (the user may not create one there) but that may itself be written is
+// written where it stands instead, by the commit: the bytes are kept until
+// then. Such a write cannot be undone half-way as a rename can.
 class PendingFile {
 public:
+    enum class ClosedFolder { Refuse, WriteInPlace };
+
     PendingFile();
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    FileResult prepare(const std::string& path, const std::string& bytes);
+    FileResult prepare(const std::string& path, const std::string& bytes,
+                       ClosedFolder closed = ClosedFolder::Refuse);
     // Fails, changing nothing, when no file is prepared. The file replaced is
     // let go of only when the object goes: the system frees a large file's
     // room at once when its last link goes, and that must not stand between
@@ -105,8 +117,15 @@ public:
     void cancel();
 
 private:
-    std::unique_ptr<QSaveFile> file_;
-    int replaced_ = -1; // the file that the commit replaced, held open
+    FileResult prepareFile(const std::string& path, const std::string& bytes, ClosedFolder closed);
+    FileResult prepareInPlace(const std::string& bytes);
+
+    std::string target_;    // the file to replace, links followed
+    std::string temporary_; // the prepared file; empty when none
+    int replaced_ = -1;     // the file the commit replaces, held open
+    // Writing in place: the target opened for writing, and the bytes.
+    int inPlace_ = -1;
+    std::string bytes_;
 };
 
 // Copies the regular file `from` to `to`, replacing `to` atomically as above.

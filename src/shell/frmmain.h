@@ -289,17 +289,18 @@ public:
     // SaveFileName, through the page buffer.
     platform::FileResult prepareFields(documents::FieldFormat format,
                                        const std::vector<documents::FieldValue>& values,
-                                       platform::PendingFile& file);
+                                       platform::PendingFile& file,
+                                       platform::PendingFile::ClosedFolder closed);
     // Fills `format` from the field file of the page `openfilename`.
     void openFields(documents::FieldFormat format, const std::string& openfilename);
 
     // ---- Page commands and recent files ----
     void SaveButton_Click();
     // The Save command for the save prompt of New, Open and Open-recent: true
-    // when the command goes on (the page was saved, or the save dialog was
-    // cancelled), false when the page was not written (not writable, or refused
-    // for memory; the user was told): the command then stops, and the format
-    // keeps its work.
+    // when the command goes on (the page and its field file were saved, or the
+    // save dialog was cancelled), false when either was not written (not
+    // writable, or refused for memory; the user was told): the command then
+    // stops, and the format keeps its work.
     bool saveBeforeGoingOn();
     void OpenButton_Click();
     void FileDisplayCombo_Click();
@@ -356,8 +357,11 @@ public:
     Ombrix* OmbrixWindow = nullptr;
     // ---- Page documents: the save sequence that Save and Bundle share ----
     enum class PageSaveResult {
-        // The page was written (its field file may still have failed: the user was told).
+        // The page and its field file were written.
         Saved,
+        // The page was written, but its field file could not take the place
+        // of the one before it after all: the user was told.
+        FieldFileNotWritten,
         // The user cancelled the save dialog: nothing was written.
         Cancelled,
         // The page could not be written: the user was told, and nothing else changed.
@@ -372,7 +376,7 @@ public:
     // with askForName shows the save dialog and sets SaveFileName from it (a
     // cancel ends here), without it uses SaveFileName as it stands. Then makes
     // the page and its field file ready, each in a temporary file; when either
-    // cannot be, shows "File Not Saved" for the page and ends with both files,
+    // cannot be, shows "File Not Saved" for that file and ends with both files,
     // the recent files and the file name untouched. Otherwise replaces the page,
     // then at once the field file (a failure of the page ends as above), puts
     // the page at the top of the recent files, sets and shows the format's file

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,14 +78,13 @@ TEST_F(Files, AReplacedFileKeepsItsPermissions) {
 }
 
 TEST_F(Files, FailedWriteLeavesTheOldFileAndNothingElse) {
-    // The longest name a folder can hold leaves no room for a temporary name.
-    const std::string longName = dir + "/" + std::string(255, 'p');
-    writeBytes(longName, "old page");
-    const platform::FileResult failed = platform::writeFileAtomically(longName, "new page");
+    // A name longer than the folder takes.
+    const platform::FileResult failed =
+        platform::writeFileAtomically(dir + "/" + std::string(256, 'p'), "new page");
     EXPECT_FALSE(failed);
-    EXPECT_FALSE(failed.error.empty());
-    EXPECT_EQ(readBytes(longName), "old page");
-    EXPECT_EQ(entries(dir).size(), 1);
+    EXPECT_EQ(failed.code, ENAMETOOLONG);
+    EXPECT_EQ(failed.error, "File name too long");
+    EXPECT_TRUE(entries(dir).isEmpty());
 
     EXPECT_FALSE(platform::writeFileAtomically(dir + "/missing/page.htm", "x"));
 
@@ -125,6 +126,112 @@ TEST_F(Files, PendingFileReplacesItsTargetOnlyWhenCommitted) {
     EXPECT_EQ(readBytes(path), "new page");
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(entries(dir), QStringList{QStringLiteral("page.htm")});
+}
+
+// The longest name a folder takes is written, and written again over itself:
+// the temporary file's name does not grow with the target's.
+TEST_F(Files, TheLongestNameAFolderTakesIsWrittenOverAndOver) {
+    for (const std::size_t length : {240, 248, 251, 255}) {
+        const std::string path = dir + "/" + std::string(length, 'p');
+        for (const char* bytes : {"first", "second", "third"}) {
+            SCOPED_TRACE(std::to_string(length) + " " + bytes);
+            ASSERT_TRUE(platform::writeFileAtomically(path, bytes));
+            EXPECT_EQ(readBytes(path), bytes);
+        }
+        EXPECT_EQ(entries(dir).size(), 1);
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+    }
+}
+
+// Whatever would keep a prepared file from taking its target's place is found
+// by prepare(), before any file of a pair is replaced; nothing is left behind.
+TEST_F(Files, WhatWouldStopTheRenameIsFoundWhenTheFileIsPrepared) {
+    struct Case {
+        const char* what;
+        std::string path;
+        int code;
+    };
+    ::mkdir((dir + "/folder.fld").c_str(), 0755);
+    writeBytes(dir + "/folder.fld/inside", "kept");
+    writeBytes(dir + "/locked.fld", "old", 0444);
+    const bool root = ::geteuid() == 0;
+    std::vector<Case> cases = {
+        {"a name too long", dir + "/" + std::string(252, 'p') + ".fld", ENAMETOOLONG},
+        {"a folder in its place", dir + "/folder.fld", EISDIR},
+        {"no such folder", dir + "/missing/page.htm.fld", ENOENT},
+    };
+    if (!root) // the superuser may write any file
+        cases.push_back({"a file that may not be written", dir + "/locked.fld", EACCES});
+    const QStringList before = entries(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::PendingFile file;
+        const platform::FileResult prepared = file.prepare(c.path, "new fields");
+        EXPECT_FALSE(prepared);
+        EXPECT_EQ(prepared.code, c.code);
+        EXPECT_EQ(prepared.error, std::strerror(c.code));
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(entries(dir), before);
+    }
+    EXPECT_EQ(readBytes(dir + "/folder.fld/inside"), "kept");
+    EXPECT_EQ(readBytes(dir + "/locked.fld"), "old");
+}
+
+// The file a commit replaced stays held, its room not yet given back, until
+// the object goes: a pair's second rename never waits on the first's freeing.
+TEST_F(Files, TheReplacedFileIsHeldUntilThePendingFileGoes) {
+    const std::string path = dir + "/page.htm";
+    writeBytes(path, "old page");
+    // Whether this process holds the file that was at `path` before it was replaced.
+    const auto holdsReplaced = [&] {
+        const std::string deleted = path + " (deleted)";
+        std::error_code error;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error))
+            if (std::filesystem::read_symlink(fd.path(), error) == deleted)
+                return true;
+        return false;
+    };
+    {
+        platform::PendingFile file;
+        ASSERT_TRUE(file.prepare(path, "new page"));
+        ASSERT_TRUE(file.commit());
+        EXPECT_EQ(readBytes(path), "new page");
+        EXPECT_TRUE(holdsReplaced());
+    }
+    EXPECT_FALSE(holdsReplaced());
+}
+
+// A file the user may write, in a folder that takes no new file, is written
+// where it stands when the caller asks for that, and only then; the folder
+// gets nothing new either way.
+TEST_F(Files, AFileInAFolderThatTakesNoNewFileIsWrittenInPlaceOnlyWhenAsked) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser makes files in any folder";
+    const std::string folder = dir + "/locked";
+    ::mkdir(folder.c_str(), 0755);
+    const std::string path = folder + "/page.htm";
+    writeBytes(path, "an old and longer page", 0640);
+    ::chmod(folder.c_str(), 0555);
+    using Closed = platform::PendingFile::ClosedFolder;
+
+    platform::PendingFile refused;
+    EXPECT_EQ(refused.prepare(path, "new page").code, EACCES);
+    EXPECT_EQ(readBytes(path), "an old and longer page");
+
+    platform::PendingFile inPlace;
+    ASSERT_TRUE(inPlace.prepare(path, "new page", Closed::WriteInPlace));
+    EXPECT_EQ(readBytes(path), "an old and longer page");
+    ASSERT_TRUE(inPlace.commit());
+    EXPECT_EQ(readBytes(path), "new page");
+    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("page.htm")});
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640);
+
+    // A file that is not there yet cannot be made.
+    platform::PendingFile missing;
+    EXPECT_EQ(missing.prepare(folder + "/new.htm", "x", Closed::WriteInPlace).code, EACCES);
+    ::chmod(folder.c_str(), 0755);
 }
 
 // How many of the pages of the file at `path` the system holds in memory now.

@@ -3,6 +3,8 @@
 #include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 
 using diskfiles::readBytes;
@@ -113,25 +115,36 @@ TEST_F(New, YesSavesFirstAndClearsWhateverBecameOfTheSave) {
     ASSERT_EQ(platform.dialogs.requests.size(), 2u);
 }
 
-// A save that did not write the page stops New: the user was just told the
-// work was not saved, and it stays.
+// A save that did not write the page or its field file stops New: the user
+// was just told the work was not saved, and it stays. The page here goes to a
+// missing folder, has a folder in its field file's place, or a name that
+// leaves no room for its field file's.
 TEST_F(New, YesWithASaveThatFailsKeepsTheWork) {
-    fillMulti();
-    platform.messageBoxes.answers = {platform::MbYes};
-    platform.dialogs.choose(dir + "missing/page.htm");
-    window.NewButton_Click();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir + "taken.htm.fld")));
+    for (const std::string& page :
+         {dir + "missing/page.htm", dir + "taken.htm", dir + std::string(249, 'p') + ".htm"}) {
+        SCOPED_TRACE(page.substr(dir.size()));
+        platform.messageBoxes.calls.clear();
+        fillMulti();
+        platform.messageBoxes.answers = {platform::MbYes};
+        platform.dialogs.choose(page);
+        window.NewButton_Click();
 
-    ASSERT_EQ(platform.messageBoxes.calls.size(), 2u);
-    EXPECT_EQ(platform.messageBoxes.calls[1].title, "File Not Saved");
-    EXPECT_EQ(window.Multitxt[0]->Text(), "text");
-    EXPECT_EQ(window.MultiStyle, "Classic");
-    EXPECT_TRUE(window.RadioClassic->value());
-    EXPECT_EQ(window.MultiPicName, "x");
-    EXPECT_EQ(window.MultiTextColor, 255);
-    EXPECT_EQ(window.MultiBackColorHex, "302010");
-    EXPECT_EQ(window.MultiLinkCombo1->Text(), "file");
-    EXPECT_EQ(window.MultiFileName, "x");
-    EXPECT_EQ(window.FileNameText->Text(), "x");
+        ASSERT_EQ(platform.messageBoxes.calls.size(), 2u);
+        EXPECT_EQ(platform.messageBoxes.calls[1].title, "File Not Saved");
+        // A field file that was made gave the heading its CR LF, as any save does.
+        EXPECT_EQ(window.Multitxt[0]->Text(),
+                  page == dir + "missing/page.htm" ? "text" : "text\r\n");
+        EXPECT_EQ(window.MultiStyle, "Classic");
+        EXPECT_TRUE(window.RadioClassic->value());
+        EXPECT_EQ(window.MultiPicName, "x");
+        EXPECT_EQ(window.MultiTextColor, 255);
+        EXPECT_EQ(window.MultiBackColorHex, "302010");
+        EXPECT_EQ(window.MultiLinkCombo1->Text(), "file");
+        EXPECT_EQ(window.MultiFileName, "x");
+        EXPECT_EQ(window.FileNameText->Text(), "x");
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(page)));
+    }
 }
 
 // After New the format saves as the empty page: background BFBFBF, no text colour.

@@ -4,6 +4,8 @@
 #include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
+#include <QDir>
+
 using diskfiles::readBytes;
 using diskfiles::writeBytes;
 using docs_test::rows;
@@ -208,41 +210,49 @@ TEST_F(Open, YesThenCancelledSaveDialogStillOpens) {
 // A save that did not write the page stops Open and Open-recent before they
 // replace the work: the current format keeps it, nothing is opened, and the
 // list shows its top entry again as after a Cancel.
+// The save goes to a missing folder, to a page with a folder in its field
+// file's place, or to a name that leaves no room for its field file's.
 TEST_F(Open, YesWithASaveThatFailsKeepsTheWork) {
     writeBytes(page + ".fld", bulletedFields("", ""));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir + "taken.htm.fld")));
     window.FillFileDisplayCombo(page);
     window.FillFileDisplayCombo(dir + "top.htm");
     window.usualtxt[0]->setText("Mine");
     window.UsualFileName = dir + "mine.htm";
     window.DisplayUsualFileName();
-    for (const bool fromList : {false, true}) {
-        SCOPED_TRACE(fromList ? "Open-recent" : "Open");
-        platform.messageBoxes.calls.clear();
-        platform.dialogs.requests.clear();
-        platform.messageBoxes.answers = {platform::MbYes};
-        platform.dialogs.choose(dir + "missing/page.htm");
-        if (fromList) {
-            window.FileDisplayCombo->setListIndex(1); // the user chooses the page
-        } else {
-            platform.dialogs.choose(page);
-            window.OpenButton_Click();
-        }
+    for (const std::string& failing :
+         {dir + "missing/page.htm", dir + "taken.htm", dir + std::string(249, 'p') + ".htm"})
+        for (const bool fromList : {false, true}) {
+            SCOPED_TRACE(failing.substr(dir.size()) + (fromList ? " Open-recent" : " Open"));
+            platform.messageBoxes.calls.clear();
+            platform.dialogs.requests.clear();
+            window.usualtxt[0]->setText("Mine");
+            platform.messageBoxes.answers = {platform::MbYes};
+            platform.dialogs.choose(failing);
+            if (fromList) {
+                window.FileDisplayCombo->setListIndex(1); // the user chooses the page
+            } else {
+                platform.dialogs.choose(page);
+                window.OpenButton_Click();
+            }
 
-        ASSERT_EQ(platform.messageBoxes.calls.size(), 2u);
-        EXPECT_EQ(platform.messageBoxes.calls[1].title, "File Not Saved");
-        EXPECT_EQ(platform.dialogs.requests.size(), 1u); // the save dialog only
-        platform.dialogs.answers.clear();
-        EXPECT_TRUE(window.RadioUsual->value());
-        EXPECT_EQ(window.usualtxt[0]->Text(), "Mine");
-        EXPECT_EQ(window.UsualFileName, dir + "mine.htm");
-        EXPECT_EQ(window.FileNameText->Text(), dir + "mine.htm");
-        EXPECT_EQ(window.BulletedTxt[0]->Text(), "");
-        EXPECT_EQ(rows(window.FileDisplayCombo),
-                  (std::vector<std::string>{dir + "top.htm", page, "", ""}));
-        EXPECT_EQ(window.FileDisplayCombo->ListIndex(), 0);
-        EXPECT_EQ(window.FileDisplayCombo->Text(), dir + "top.htm");
-        EXPECT_FALSE(window.IgnoreComboClick);
-    }
+            ASSERT_EQ(platform.messageBoxes.calls.size(), 2u);
+            EXPECT_EQ(platform.messageBoxes.calls[1].title, "File Not Saved");
+            EXPECT_EQ(platform.dialogs.requests.size(), 1u); // the save dialog only
+            platform.dialogs.answers.clear();
+            EXPECT_TRUE(window.RadioUsual->value());
+            // A field file that was made gave the heading its CR LF, as any save does.
+            EXPECT_EQ(window.usualtxt[0]->Text(),
+                      failing == dir + "missing/page.htm" ? "Mine" : "Mine\r\n");
+            EXPECT_EQ(window.UsualFileName, dir + "mine.htm");
+            EXPECT_EQ(window.FileNameText->Text(), dir + "mine.htm");
+            EXPECT_EQ(window.BulletedTxt[0]->Text(), "");
+            EXPECT_EQ(rows(window.FileDisplayCombo),
+                      (std::vector<std::string>{dir + "top.htm", page, "", ""}));
+            EXPECT_EQ(window.FileDisplayCombo->ListIndex(), 0);
+            EXPECT_EQ(window.FileDisplayCombo->Text(), dir + "top.htm");
+            EXPECT_FALSE(window.IgnoreComboClick);
+        }
 }
 
 // Only the exact keywords name a format; the page still heads the recent files.

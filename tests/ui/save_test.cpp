@@ -32,7 +32,8 @@ protected:
         std::vector<std::string> names;
         for (const QString& name :
              QDir(docs_test::qt(dir + "web"))
-                 .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                 .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDir::Name))
             names.push_back(name.toStdString());
         return names;
     }
@@ -269,26 +270,10 @@ TEST_F(Save, PageThatCannotBeWrittenIsReportedAndNotClaimedAsSaved) {
     }
 }
 
-// The one message shown: "File Not Saved" for `file`, with a reason, and
-// ending with `end` (without it, with no more than the reason).
-void expectNotSaved(const std::vector<fakes::MessageCall>& calls, const std::string& file,
-                    const std::string& end) {
-    ASSERT_EQ(calls.size(), 1u);
-    const fakes::MessageCall& call = calls[0];
-    EXPECT_EQ(call.title, "File Not Saved");
-    EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
-    const std::string start = "The file " + file + " was not saved.\r";
-    EXPECT_EQ(call.text.substr(0, start.size()), start);
-    ASSERT_GT(call.text.size(), start.size() + end.size() + 1) << "the reason is missing";
-    EXPECT_EQ(call.text.substr(call.text.size() - end.size()), end);
-    if (end.empty()) {
-        EXPECT_EQ(call.text.find("Without it"), std::string::npos);
-    }
-}
-
 // A field file that cannot be made ready (here a folder stands in its place)
 // leaves the page as it was, over an old page and under a new name alike: the
-// message names the page as not saved, and nothing claims it was.
+// message names the field file and its reason, and nothing claims the page
+// was saved.
 TEST_F(Save, FieldFileThatCannotBeWrittenLeavesThePageAsItWas) {
     fillWorkedExample(window);
     for (const bool oldPage : {true, false}) {
@@ -301,7 +286,12 @@ TEST_F(Save, FieldFileThatCannotBeWrittenLeavesThePageAsItWas) {
         platform.messageBoxes.calls.clear();
         saveAs(page);
 
-        expectNotSaved(platform.messageBoxes.calls, page, "");
+        ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+        EXPECT_EQ(platform.messageBoxes.calls[0].title, "File Not Saved");
+        EXPECT_EQ(
+            platform.messageBoxes.calls[0].text,
+            "The file " + page + ".fld was not saved.\rIs a directory.\r" +
+                (oldPage ? "The page was left as it was." : "The page was not written either."));
 
         EXPECT_EQ(exists(page), oldPage);
         if (oldPage) {
@@ -318,27 +308,58 @@ TEST_F(Save, FieldFileThatCannotBeWrittenLeavesThePageAsItWas) {
     EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
 }
 
-// A field file that is ready but then cannot take the place of the one before
-// it fails only once the page is written: the page counts as saved, and the
-// message says the field file was not saved. Here the old field file's name,
-// four bytes longer than the page's, leaves no room for the name under which
-// the new one is put in its place (the temporary file itself has none).
-TEST_F(Save, FieldFileThatFailsAfterThePageIsReported) {
-    const std::string page = dir + "web/" + std::string(246, 'p');
-    writeBytes(page, "old page");
-    writeBytes(page + ".fld", "old fields");
-    fillWorkedExample(window);
-    saveAs(page);
-
-    EXPECT_EQ(readBytes(page), kWorkedExamplePage);
-    EXPECT_EQ(readBytes(page + ".fld"), "old fields");
-    expectNotSaved(platform.messageBoxes.calls, page + ".fld",
-                   ".\rWithout it the page cannot be opened again for editing.");
-
-    EXPECT_EQ(window.UsualFileName, page);
-    EXPECT_EQ(window.FileNameText->Text(), page);
-    EXPECT_EQ(rows(window.FileDisplayCombo)[0], page);
-    EXPECT_EQ(pageFolder().size(), 2u);
+// Pages with the longest names: every page whose field file's name fits the
+// folder is saved, under a new name and over an old pair, again and again.
+// One whose field file's name is too long is not saved at all: the message
+// names the field file, and the page is left as it was.
+TEST_F(Save, PagesWithLongNamesAreSavedWholeOrNotAtAll) {
+    for (const std::size_t length : {240, 245, 246, 248, 249, 251, 252, 253, 255}) {
+        const std::string name = std::string(length - 4, 'p') + ".htm";
+        const std::string page = dir + "web/" + name;
+        const bool fits = length + 4 <= 255;
+        for (const bool oldPair : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (oldPair ? " over an old pair" : " a new name"));
+            for (const std::string& file : pageFolder())
+                ASSERT_TRUE(QFile::remove(docs_test::qt(dir + "web/" + file)));
+            std::vector<std::string> before;
+            if (oldPair) {
+                writeBytes(page, "old page");
+                before.push_back(name);
+                if (fits) {
+                    writeBytes(page + ".fld", "old fields");
+                    before.push_back(name + ".fld");
+                }
+            }
+            for (int time = 1; time <= 2; ++time) {
+                SCOPED_TRACE("save " + std::to_string(time));
+                platform.messageBoxes.calls.clear();
+                fillWorkedExample(window); // the heading kept the CR LF of the last save
+                saveAs(page);
+                if (fits) {
+                    EXPECT_TRUE(platform.messageBoxes.calls.empty());
+                    EXPECT_EQ(readBytes(page), kWorkedExamplePage);
+                    EXPECT_EQ(readBytes(page + ".fld"), kWorkedExampleFields);
+                    EXPECT_EQ(pageFolder(), (std::vector<std::string>{name, name + ".fld"}));
+                    EXPECT_EQ(window.FileNameText->Text(), page);
+                    continue;
+                }
+                ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+                EXPECT_EQ(platform.messageBoxes.calls[0].title, "File Not Saved");
+                EXPECT_EQ(platform.messageBoxes.calls[0].text,
+                          "The file " + page + ".fld was not saved.\rFile name too long.\r" +
+                              (oldPair ? "The page was left as it was."
+                                       : "The page was not written either."));
+                EXPECT_EQ(pageFolder(), before);
+                if (oldPair) {
+                    EXPECT_EQ(readBytes(page), "old page");
+                }
+                EXPECT_EQ(window.UsualFileName, "");
+                EXPECT_EQ(window.FileDisplayCombo->ListCount(), 0);
+            }
+        }
+        window.UsualFileName.clear();
+        window.FileDisplayCombo->Clear();
+    }
 }
 
 // The sequence Bundle runs: no dialog, no sound, the page under SaveFileName.
