@@ -8,6 +8,9 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using diskfiles::readBytes;
 using diskfiles::writeBytes;
 using docs_test::exists;
@@ -360,6 +363,35 @@ TEST_F(Save, PagesWithLongNamesAreSavedWholeOrNotAtAll) {
         window.UsualFileName.clear();
         window.FileDisplayCombo->Clear();
     }
+}
+
+// A page and its field file that the user may write, in a folder that takes
+// no new file, are written where they stand. Where the field file is not there
+// to be written, neither is, and the message names it.
+TEST_F(Save, APairInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser makes files in any folder";
+    fillWorkedExample(window);
+    const std::string page = dir + "web/page.htm";
+    const std::string lone = dir + "web/lone.htm";
+    writeBytes(page, "an old page, longer than the new one" + std::string(400, '.'));
+    writeBytes(page + ".fld", "old fields");
+    writeBytes(lone, "old lone page");
+    ASSERT_EQ(::chmod((dir + "web").c_str(), 0555), 0);
+    saveAs(page);
+    saveAs(lone);
+    ::chmod((dir + "web").c_str(), 0755);
+
+    EXPECT_EQ(readBytes(page), kWorkedExamplePage);
+    EXPECT_EQ(readBytes(page + ".fld"), kWorkedExampleFields);
+    EXPECT_EQ(window.FileDisplayCombo->List(0), page);
+    EXPECT_EQ(readBytes(lone), "old lone page");
+    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes.calls[0].text, "The file " + lone +
+                                                       ".fld was not saved.\r"
+                                                       "Permission denied.\r"
+                                                       "The page was left as it was.");
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"lone.htm", "page.htm", "page.htm.fld"}));
 }
 
 // The sequence Bundle runs: no dialog, no sound, the page under SaveFileName.
