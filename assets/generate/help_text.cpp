@@ -32,8 +32,9 @@ the program's directory, together with its pictures, sounds and background.</td>
 editing it. KORVU first offers to save the page you are working on.</td></tr>
 <tr><td><b>New</b></td><td>Clears the page of the format you are working on and starts
 again with the Standard style. The other formats keep their pages.</td></tr>
-<tr><td><b>Save</b></td><td>Writes the page to a file of your choice (ending in .htm or
-.html), and copies its pictures, sounds and background picture next to it.</td></tr>
+<tr><td><b>Save</b></td><td>Writes the page to a file of your choice, under the name just as
+you give it: no extension is added, so end the name with .htm or .html for a browser to show
+the page. Its pictures, sounds and background picture are copied next to it.</td></tr>
 <tr><td><b>Bundle</b></td><td>Puts the page and every file it needs into a new folder, ready
 to be published.</td></tr>
 <tr><td><b>Options</b></td><td>Your settings: sounds, the start-up picture, the preview's

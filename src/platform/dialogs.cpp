@@ -86,7 +86,7 @@ DialogAnswer runColour(const DialogRequest& request) {
     return answer;
 }
 
-DialogAnswer runFile(const DialogRequest& request) {
+DialogAnswer runFile(const DialogRequest& request, QString& lastFolder) {
     QFileDialog dialog(ownerWindow(), QString::fromUtf8(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -131,15 +131,16 @@ DialogAnswer runFile(const DialogRequest& request) {
         dialog.selectNameFilter(nameFilters.front());
     }
 
-    if (!request.fileName.empty()) {
-        const QString name = toQt(request.fileName);
-        if (name.contains(QLatin1Char('/'))) {
-            const QFileInfo info(name);
-            dialog.setDirectory(info.absolutePath());
-            dialog.selectFile(info.fileName());
-        } else {
+    const QString name = toQt(request.fileName);
+    if (name.contains(QLatin1Char('/'))) {
+        const QFileInfo info(name);
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    } else {
+        if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+            dialog.setDirectory(lastFolder);
+        if (!name.isEmpty())
             dialog.selectFile(name);
-        }
     }
 
     DialogAnswer answer;
@@ -151,6 +152,7 @@ DialogAnswer runFile(const DialogRequest& request) {
     answer.cancelled = false;
     answer.fileName = fromQt(chosen.front());
     answer.fileTitle = fromQt(QFileInfo(chosen.front()).fileName());
+    lastFolder = QFileInfo(chosen.front()).absolutePath();
     return answer;
 }
 
@@ -204,7 +206,7 @@ std::string anyCasePattern(const std::string& pattern) {
 DialogAnswer QtCommonDialogs::run(const DialogRequest& request) {
     if (request.kind == DialogKind::Color)
         return runColour(request);
-    return runFile(request);
+    return runFile(request, lastFolder_);
 }
 
 } // namespace platform

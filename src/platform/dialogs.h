@@ -4,6 +4,8 @@
 
 #include "platform/services.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ std::string anyCasePattern(const std::string& pattern);
 class QtCommonDialogs : public CommonDialogs {
 public:
     DialogAnswer run(const DialogRequest& request) override;
+
+private:
+    // The folder of the last file chosen in a file dialog: the next one that
+    // is given no folder opens there, not where the program was started.
+    QString lastFolder_;
 };
 
 } // namespace platform

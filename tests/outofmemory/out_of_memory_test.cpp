@@ -315,8 +315,10 @@ TEST_F(OutOfMemory, SaveBundleAndPreviewWriteTheWholePageWithJustEnough) {
 // saved over an old page and its field file: the field file's writer completes
 // the heading with CR LF. Across the limits from where Save is refused to where
 // everything fits, Save writes both files whole or leaves the old pair with a
-// message, and never a new page beside the old field file.
-TEST_F(OutOfMemory, SaveNeverLeavesANewPageBesideTheOldFieldFile) {
+// message. (Every refusal here comes before any file is made ready: the order
+// of the two files is tested where a file cannot be made ready, in the Save
+// tests of the windows and end to end.)
+TEST_F(OutOfMemory, SaveUnderAMemoryLimitWritesBothFilesOrLeavesTheOldPair) {
     constexpr std::size_t kHeading = std::size_t{100} << 20;
     setTextSize(kHeading);
     std::string heading = largetext::lines(kHeading);

@@ -296,6 +296,34 @@ TEST_F(QtFileDialog, FlagsSetTheModeAndCancelIsReported) {
     }
 }
 
+// A file dialog opens where the program was started until the user chooses a
+// file elsewhere, by typing its path; the next one then opens in that folder,
+// the open dialog as the save dialog. A cancel changes nothing.
+TEST_F(QtFileDialog, TheNextDialogOpensInTheFolderOfTheLastFileChosen) {
+    QDir(dir).mkdir(QStringLiteral("web"));
+    const QString web = dir + QStringLiteral("/web");
+    platform::QtCommonDialogs dialogs;
+    const auto folderShown = [&](platform::DialogKind kind, const QString& typed) {
+        QString folder;
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            if (typed.isEmpty())
+                dialog->reject();
+            else
+                typeAndAccept(dialog, typed);
+        });
+        dialogs.run(
+            request(kind, kind == platform::DialogKind::Save ? 0x406 : 0x1404, "Save Your Work."));
+        return folder;
+    };
+    const QString start = QDir::currentPath();
+    ASSERT_NE(start, web);
+    EXPECT_EQ(folderShown(platform::DialogKind::Save, web + QStringLiteral("/page.htm")), start);
+    diskfiles::writeBytes((web + QStringLiteral("/page.htm")).toStdString(), "x");
+    EXPECT_EQ(folderShown(platform::DialogKind::Open, QString()), web);
+    EXPECT_EQ(folderShown(platform::DialogKind::Save, QString()), web);
+}
+
 TEST(QtColourDialog, AnswersBlueGreenRedOrCancel) {
     platform::QtCommonDialogs dialogs;
     whenShown<QColorDialog>([](QColorDialog* dialog) {
