@@ -267,11 +267,11 @@ void TextBox::takeBack(std::string&& text, std::size_t lentSize) noexcept {
             // Only the line break at the end changed: the box adds or takes
             // off the one paragraph break that shows it, instead of showing
             // the whole text again.
-            EndOfText end(document(), settingText_);
+            EndOfText atEnd(document(), settingText_);
             if (added)
-                end.cursor().insertBlock();
+                atEnd.cursor().insertBlock();
             else
-                end.cursor().deletePreviousChar();
+                atEnd.cursor().deletePreviousChar();
         } else {
             setText(std::string(std::move(text_)));
         }
@@ -293,8 +293,8 @@ void TextBox::showMore() {
             cutShort();
             return;
         }
-        EndOfText end(document(), settingText_);
-        end.cursor().insertText(toDisplayText(piece));
+        EndOfText atEnd(document(), settingText_);
+        atEnd.cursor().insertText(toDisplayText(piece));
     } catch (const std::bad_alloc&) {
         cutShort();
         return;
