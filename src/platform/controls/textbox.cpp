@@ -423,6 +423,9 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     }
     if (isReadOnly() || !source->hasText())
         return;
+    // A large text takes a while to go in: the user sees that the program is
+    // busy, as for a command.
+    const platform::WaitCursor working;
     // Every kind of line break pasted is one line break of the box (stored as CR LF).
     // Reading the text is Qt's own work, before anything has changed.
     QString text;
@@ -481,6 +484,9 @@ void TextBox::dragMoveEvent(QDragMoveEvent* event) {
 
 void TextBox::dropEvent(QDropEvent* event) {
     if (!keeping()) {
+        // The widget lays out what was dropped once the drop is over, after
+        // insertFromMimeData: the wait cursor lasts until then.
+        const platform::WaitCursor working;
         QPlainTextEdit::dropEvent(event);
         return;
     }
