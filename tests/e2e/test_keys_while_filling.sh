@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Keys typed while a large page fills in: a Standard page with 60 MB of main
+# Keys typed while a large page fills in: a Standard page with 80 MB of main
 # text is chosen in the recent files, Main Text is clicked at once, and letters
-# are typed a third of a second apart while the box still shows the text piece
+# are typed a fifth of a second apart while the box still shows the text piece
 # by piece (it takes no typing until all of it is shown). Once the program is
 # idle, the page is saved through the file dialog: its field file holds the
 # letters, in order, at one place near the top where the box was clicked, and
@@ -19,7 +19,7 @@ pages="$work/pages"
 mkdir -p "$pages"
 
 big="$pages/big.htm"
-make_large_page "$big" 60
+make_large_page "$big" 80
 write_settings_with_recent "$program_dir/Korvus.ini" "$big"
 
 # The processor time the program has used, in clock ticks.
@@ -43,7 +43,10 @@ focus_window "$main"
 open_first_recent "$main"
 click "$main" standard_text
 typed="korvu"
-xdotool type --delay 300 "$typed"
+xdotool type --delay 200 "$typed"
+# Every letter has to reach the box while it still fills in, or the test shows
+# nothing.
+program_idle && fail "the page had filled in before the last letter was typed"
 wait_for program_idle || fail "the program was still busy after ${timeout_s}s"
 
 click_for_window "$main" save_button 'Save Your Work\.' >/dev/null || exit 1
