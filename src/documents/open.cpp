@@ -217,9 +217,9 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     for (std::size_t i = 0; i < read.boxesReached; ++i)
         if (read.boxes[i] != current[i])
             room = room + platform::TextBox::roomToShow(read.boxes[i]);
-    const bool roomToShow = platform::haveRoom(room);
-    giveBackRoom(!roomToShow);
-    if (!roomToShow) {
+    const bool canShow = platform::haveRoom(room);
+    giveBackRoom(!canShow);
+    if (!canShow) {
         // The texts read go with `read` as the command returns.
         showReadFailure(outOfMemory);
         return;

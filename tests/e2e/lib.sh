@@ -12,7 +12,7 @@
 #                               data files, no settings file; sets $program
 #   write_settings_with_recent FILE PAGE  a settings file: sounds off, no splash, PAGE
 #                               first among the recent files
-#   make_large_page PATH        a Standard page and its field file with 200 MB of text
+#   make_large_page PATH [MB]   a Standard page and its field file with MB (200) MB of text
 #   start_with_columns_line PAGE TEXT  starts the program with PAGE first among the
 #                               recent files ($program_dir), types TEXT into the
 #                               Columns editor; sets $main
@@ -148,15 +148,15 @@ write_settings_with_recent() {
         >"$1"
 }
 
-# A Standard page PATH and its field file, whose main text is 200 MB in lines
-# of 1000 bytes.
+# A Standard page PATH and its field file, whose main text is MB megabytes (200
+# unless given) in lines of 1000 bytes.
 make_large_page() {
     local line _
     line="$(printf 'x%.0s' $(seq 1 998))"
     for _ in $(seq 1 1000); do printf '%s\r\n' "$line"; done >"$work/block"
     {
         printf '%s\r\n' usual '*****' 'Large page' '*****'
-        for _ in $(seq 1 200); do cat "$work/block"; done
+        for _ in $(seq 1 "${2:-200}"); do cat "$work/block"; done
         printf '%s\r\n' '*****' '' '*****' '' '*****' '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' \
             'http://' Standard
     } >"$1.fld"

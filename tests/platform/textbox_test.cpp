@@ -1,4 +1,5 @@
 #include "platform/controls/displaytext.h"
+#include "platform/controls/keys.h"
 #include "platform/controls/textbox.h"
 #include "platform/messageboxes.h"
 #include "support/fakes.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
@@ -223,6 +225,90 @@ TEST(TextBox, ALineBreakAddedOrTakenOffByABorrowerIsNotShownAnew) {
     EXPECT_TRUE(box.document()->toRawText() == platform::toDisplayText(text + "\r\n"));
 }
 
+// What the user types, pastes and drops while a long text is still being
+// shown goes in once the box takes typing: in order, each key through the
+// KeyPress signal as it is typed, at the place the user had put the cursor.
+TEST(TextBox, KeysPastesAndDropsWhileATextIsShownGoInOnceItTakesTyping) {
+    TextBox box;
+    box.setIndex(2);
+    box.resize(400, 200);
+    box.show();
+    std::string seen;
+    QObject::connect(&box, &TextBox::KeyPress, [&](std::int16_t index, std::int16_t& key) {
+        EXPECT_EQ(index, 2);
+        seen += static_cast<char>(key);
+    });
+    const std::string text = longMainText();
+    box.setText(text);
+    ASSERT_TRUE(box.isReadOnly());
+
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("pasted\nlines "));
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    // The paste key pastes what the clipboard held when it was typed.
+    QApplication::clipboard()->setText(QStringLiteral("later"));
+    // A click further on, and keys there that move the cursor: "cx",
+    // Backspace, "de", Left, "y" make "cdye".
+    QTextCursor clicked = box.textCursor();
+    clicked.setPosition(100);
+    box.setTextCursor(clicked);
+    QTest::keyClicks(&box, QStringLiteral("cx"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("de"));
+    QTest::keyClick(&box, Qt::Key_Left);
+    QTest::keyClicks(&box, QStringLiteral("y"));
+    // A text dropped further on still, and a paste after it.
+    QTextCursor dropAt = box.textCursor();
+    dropAt.setPosition(200);
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("dropped "));
+    const QPoint dropPoint = box.cursorRect(dropAt).center();
+    QDragEnterEvent enter(dropPoint, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &enter);
+    QDropEvent drop(dropPoint, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QApplication::clipboard()->setText(QStringLiteral("then "));
+    box.paste();
+    // A last click, with nothing typed after it: the cursor is left there.
+    QTextCursor lastClick = box.textCursor();
+    lastClick.setPosition(50);
+    box.setTextCursor(lastClick);
+
+    EXPECT_TRUE(box.Text() == text);
+    EXPECT_EQ(seen, "");
+    showWhole(box);
+    EXPECT_FALSE(box.isReadOnly());
+    EXPECT_EQ(seen, "ab\r\x16"
+                    "cx\bdey");
+    const std::string before = "ab\r\npasted\r\nlines ";
+    const std::string expected = before + text.substr(0, 100) + "cdye" + text.substr(100, 100) +
+                                 "dropped then " + text.substr(200);
+    EXPECT_TRUE(box.Text() == expected) << box.Text().substr(0, 300);
+    // "ab", a line break, "pasted", a line break and "lines " before it.
+    EXPECT_EQ(box.textCursor().position(), 16 + 50);
+}
+
+// A handler may answer a key with a keystroke of its own (Enter in a heading
+// is taken out again by a Backspace): the keystroke follows that key, before
+// the next one kept.
+TEST(TextBox, AKeystrokeQueuedForAKeptKeyFollowsIt) {
+    TextBox box;
+    QObject::connect(&box, &TextBox::KeyPress, [&](std::int16_t, std::int16_t& key) {
+        if (key == 13)
+            platform::queueKeystroke(Qt::Key_Backspace, QStringLiteral("\b"), &box);
+    });
+    const std::string text = longMainText();
+    box.setText(text);
+    QTest::keyClicks(&box, QStringLiteral("a"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("b"));
+    showWhole(box);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.Text() == "ab" + text) << box.Text().substr(0, 10);
+}
+
 // Arms a failure of the next change a box's widget makes, as an allocation
 // that finds no memory there would fail.
 struct FailNextChange {
@@ -278,6 +364,39 @@ TEST(TextBox, AFailureHalfWayLeavesWhatTheBoxShowsAndWhatItHolds) {
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, QStringLiteral("!"));
     EXPECT_EQ(box.Text(), "again!");
+}
+
+// A text that cannot be shown whole leaves the box read-only: what was typed
+// meanwhile cannot go in, and the user is told once. It does not go into a
+// text set later either.
+TEST(TextBox, KeysKeptForATextCutShortAreToldOfAndLeftOut) {
+    const leaks::IgnoredLeaks failing;
+    fakes::Platform platform;
+    TextBox box;
+    FailNextChange fail(box);
+    std::string seen;
+    QObject::connect(&box, &TextBox::KeyPress,
+                     [&](std::int16_t, std::int16_t& key) { seen += static_cast<char>(key); });
+    const std::string text = longMainText();
+
+    platform::userActs();
+    box.setText(text);
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    fail.armed = true;
+    while (fail.armed)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_TRUE(box.Text() == text);
+    EXPECT_EQ(seen, "");
+    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes.calls[0].text, "Out of memory.");
+
+    box.setText(text);
+    showWhole(box);
+    EXPECT_FALSE(box.isReadOnly());
+    EXPECT_TRUE(box.Text() == text);
+    EXPECT_EQ(seen, "");
 }
 
 // What a box shows of a long text once all of it is shown.

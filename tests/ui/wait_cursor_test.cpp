@@ -6,8 +6,11 @@
 #include "shell/settingsfile.h"
 #include "ui/documents_support.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <memory>
 
@@ -158,6 +161,27 @@ TEST_F(WaitCursor, ALargePageOpenedKeepsItUntilItsBoxTakesTyping) {
     }
     EXPECT_FALSE(waitCursorShows());
     EXPECT_TRUE(box->Text() == text.substr(0, text.size() - 2));
+}
+
+// A large text pasted or dropped takes a while to go in: the user sees that
+// the program is busy meanwhile.
+TEST_F(WaitCursor, ALargePasteOrDropShowsItWhileItGoesIn) {
+    platform::TextBox* box = window.usualtxt[1];
+    QObject::connect(box, &QPlainTextEdit::textChanged, [this] { note(log, "text changes"); });
+    const QString large = QStringLiteral("pasted line\n").repeated(50'000);
+    QApplication::clipboard()->setText(large);
+    box->paste();
+    EXPECT_EQ(log, (Log{"text changes wait"}));
+
+    log.clear();
+    QMimeData dropped;
+    dropped.setText(large);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box->viewport(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box->viewport(), &drop);
+    EXPECT_EQ(log, (Log{"text changes wait"}));
+    EXPECT_EQ(box->Text().size(), 2 * 50'000 * 13u);
 }
 
 TEST_F(WaitCursor, NewShowsItAlsoThroughTheSaveItOffers) {

@@ -6,6 +6,8 @@
 #include "platform/messageboxes.h"
 #include "platform/waitcursor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -188,6 +190,8 @@ void TextBox::setText(const std::string& text) {
 }
 
 void TextBox::setText(std::string&& text) {
+    // What was kept for the text this one replaces has nowhere to go.
+    kept_.clear();
     text_ = std::move(text);
     edited_ = false;
     cut_ = false;
@@ -219,6 +223,10 @@ void TextBox::stopShowing(bool cut) noexcept {
     setShowing(false);
     shown_ = 0;
     cut_ = cut_ || cut;
+    // A box cut short takes no typing: what was kept cannot go in, and the
+    // user is told that the memory ran out.
+    if (cut)
+        kept_.clear();
     updateReadOnly();
 }
 
@@ -267,11 +275,11 @@ void TextBox::takeBack(std::string&& text, std::size_t lentSize) noexcept {
             // Only the line break at the end changed: the box adds or takes
             // off the one paragraph break that shows it, instead of showing
             // the whole text again.
-            EndOfText end(document(), settingText_);
+            EndOfText atEnd(document(), settingText_);
             if (added)
-                end.cursor().insertBlock();
+                atEnd.cursor().insertBlock();
             else
-                end.cursor().deletePreviousChar();
+                atEnd.cursor().deletePreviousChar();
         } else {
             setText(std::string(std::move(text_)));
         }
@@ -293,8 +301,8 @@ void TextBox::showMore() {
             cutShort();
             return;
         }
-        EndOfText end(document(), settingText_);
-        end.cursor().insertText(toDisplayText(piece));
+        EndOfText atEnd(document(), settingText_);
+        atEnd.cursor().insertText(toDisplayText(piece));
     } catch (const std::bad_alloc&) {
         cutShort();
         return;
@@ -305,6 +313,7 @@ void TextBox::showMore() {
         return;
     }
     stopShowing(false);
+    takeKept();
 }
 
 void TextBox::setLocked(bool on) {
@@ -347,6 +356,13 @@ void TextBox::applyLayout() {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    // Copying takes what is selected now, and changes nothing: it is not kept.
+    if (keeping() && !event->matches(QKeySequence::Copy)) {
+        keep(event, event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->mimeData()
+                                                        : nullptr);
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (!isReadOnly() && !typed.isEmpty() && !roomToEdit({})) {
         event->accept();
@@ -397,8 +413,19 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
+    // A paste key kept while the box was showing its text pastes what the
+    // clipboard held when it was typed.
+    if (keptPaste_)
+        source = keptPaste_;
+    if (keeping()) {
+        keep(nullptr, source);
+        return;
+    }
     if (isReadOnly() || !source->hasText())
         return;
+    // A large text takes a while to go in: the user sees that the program is
+    // busy, as for a command.
+    const platform::WaitCursor working;
     // Every kind of line break pasted is one line break of the box (stored as CR LF).
     // Reading the text is Qt's own work, before anything has changed.
     QString text;
@@ -426,6 +453,101 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     cursor.insertText(text);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+// A box showing its text is read-only, and Qt refuses drops on it: it takes
+// them to keep instead.
+namespace {
+void offerToKeep(QDragMoveEvent* event) {
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+} // namespace
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (keeping())
+        offerToKeep(event);
+    else
+        QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (keeping())
+        offerToKeep(event);
+    else
+        QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    if (!keeping()) {
+        // The widget lays out what was dropped once the drop is over, after
+        // insertFromMimeData: the wait cursor lasts until then.
+        const platform::WaitCursor working;
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    // The cursor goes where the text is dropped, as in a box that takes typing.
+    setTextCursor(cursorForPosition(event->position().toPoint()));
+    keep(nullptr, event->mimeData());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TextBox::keep(const QKeyEvent* key, const QMimeData* text) {
+    Kept kept{key ? std::unique_ptr<QKeyEvent>(key->clone()) : nullptr, nullptr, textCursor()};
+    // A paste key keeps what the clipboard holds now, even when that is no text.
+    if (text || (key && key->matches(QKeySequence::Paste))) {
+        kept.text = std::make_unique<QMimeData>();
+        if (text && text->hasText())
+            kept.text->setText(text->text());
+    }
+    kept_.push_back(std::move(kept));
+}
+
+void TextBox::takeKept() {
+    if (kept_.empty())
+        return;
+    // Each place follows the edits made before it goes in. The cursor is put
+    // there only where the user had moved it (a click, a drop): keys that
+    // move it themselves (arrows, Backspace) then act as they would have. In
+    // the end the cursor goes back to where the user left it.
+    const QTextCursor last = textCursor();
+    QTextCursor previous;
+    bool first = true;
+    while (!kept_.empty()) {
+        const Kept kept = std::move(kept_.front());
+        kept_.pop_front();
+        if (first || kept.place != previous)
+            setTextCursor(kept.place);
+        first = false;
+        previous = kept.place;
+        keptPaste_ = kept.text.get();
+        try {
+            if (kept.key) {
+                // The key goes the way a key typed does: the KeyPress signal,
+                // the memory checks, and whatever the program does with keys.
+                // A keystroke that a handler queues in answer to the key
+                // follows it, before the next one.
+                QCoreApplication::sendEvent(this, kept.key.get());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::KeyPress);
+            } else {
+                insertFromMimeData(kept.text.get());
+            }
+        } catch (const std::bad_alloc&) {
+            platform::reportOutOfMemory();
+        }
+        keptPaste_ = nullptr;
+    }
+    if (previous != last)
+        setTextCursor(last);
 }
 
 } // namespace platform

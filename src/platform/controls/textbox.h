@@ -13,19 +13,28 @@
 // there (platform/largememory.h): without it the edit is refused with the
 // out-of-memory message, and a text that cannot be shown whole stays read-only
 // with what could be shown, its bytes all kept.
+//
+// A long text is shown piece by piece (see showing_ below). What the user types,
+// pastes or drops into the box meanwhile is kept, and goes in, in order, once
+// the box takes typing: the keys are sent to it again as they were typed.
 
 #include "platform/largememory.h"
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextCursor>
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QKeyEvent;
+class QMimeData;
 
 namespace platform {
 
@@ -110,9 +119,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void actOnKey(QKeyEvent* event);
+    // True while what the user types, pastes or drops is kept (kept_).
+    bool keeping() const { return showing_ && !locked_; }
+    // Keeps a copy of `key` (none for a paste or a drop) and of the text of
+    // `text` (for a paste key, the clipboard), with the cursor as it is now.
+    void keep(const QKeyEvent* key, const QMimeData* text);
+    // Lets what was kept go in, in order, once the box takes typing.
+    void takeKept();
     // The UTF-16 units the widget holds.
     std::size_t unitsShown() const;
     // True when the room for `work` can be had, and room for the widget's own
@@ -146,6 +165,20 @@ private:
     std::size_t shown_ = 0;
     // The wait cursor, while the box is showing its text.
     std::unique_ptr<ShowingCursor> showingCursor_;
+    // What the user typed, pasted or dropped while the box was showing its
+    // text, in order. It goes in once all of the text is shown; a text set
+    // anew, or one that cannot be shown whole (the user is told), leaves it out.
+    struct Kept {
+        // A key, sent to the box again; none for a paste or a drop.
+        std::unique_ptr<QKeyEvent> key;
+        // The text that a paste, a drop or a paste key puts in, as it was then.
+        std::unique_ptr<QMimeData> text;
+        // The cursor and the selection then: where it goes in.
+        QTextCursor place;
+    };
+    std::deque<Kept> kept_;
+    // While a kept paste key goes in: the text it pastes.
+    const QMimeData* keptPaste_ = nullptr;
     // Set when the memory ran out before all of the text could be shown: the
     // box then stays read-only until its text is set again.
     bool cut_ = false;
