@@ -1,12 +1,14 @@
 // The Save command: the page, its field file and the copies beside it, the
 // dialog, the sound, the recent files, and files that cannot be written.
 #include "platform/controls/checkbox.h"
+#include "platform/controls/textbox.h"
 #include "shell/forms.h"
 #include "shell/optionsb.h"
 #include "support/diskfiles.h"
 #include "ui/documents_support.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -392,6 +394,27 @@ TEST_F(Save, APairInAFolderThatTakesNoNewFileIsWrittenInPlace) {
                                                        "Permission denied.\r"
                                                        "The page was left as it was.");
     EXPECT_EQ(pageFolder(), (std::vector<std::string>{"lone.htm", "page.htm", "page.htm.fld"}));
+}
+
+// What the user types into a box that is still showing a long text is saved
+// with it, where it was typed, also when Save comes before the box is done.
+TEST_F(Save, KeysTypedWhileABoxFillsInAreSavedWithIt) {
+    std::string text;
+    while (text.size() < 600 * 1024)
+        text += std::string(98, 'm') + "\r\n";
+    text.resize(text.size() - 2);
+    platform::TextBox* box = window.usualtxt[1];
+    box->setText(text);
+    ASSERT_TRUE(box->isReadOnly()) << "the box showed the whole text at once";
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    saveAs(dir + "web/typed.htm");
+
+    EXPECT_EQ(readBytes(dir + "web/typed.htm.fld"), "usual\r\n*****\r\n\r\n*****\r\nab" + text +
+                                                        "\r\n*****\r\n\r\n*****\r\n\r\n*****\r\n"
+                                                        "\r\n\r\n\r\n\r\n\r\n"
+                                                        "BFBFBF\r\n 0\r\n 12566463\r\nhttp://\r\n"
+                                                        "Standard\r\n");
+    EXPECT_FALSE(box->isReadOnly());
 }
 
 // The sequence Bundle runs: no dialog, no sound, the page under SaveFileName.

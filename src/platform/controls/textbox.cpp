@@ -512,6 +512,11 @@ void TextBox::keep(const QKeyEvent* key, const QMimeData* text) {
     kept_.push_back(std::move(kept));
 }
 
+void TextBox::takeWhatWasTypedNow() {
+    while (showing_ && !kept_.empty())
+        showMore();
+}
+
 void TextBox::takeKept() {
     if (kept_.empty())
         return;

@@ -64,6 +64,10 @@ public:
     // first. Throws std::bad_alloc, with the text as it was, when the room
     // cannot be had.
     void reserve(std::size_t size);
+    // A box still showing its text that has kept what the user typed meanwhile
+    // shows the rest now and lets it go in, so that a command reading the text
+    // (Save) reads it with what was typed. Any other box is left as it is.
+    void takeWhatWasTypedNow();
 
     // Lends the texts of boxes to borrowers (one each, in order) without
     // copying them, and takes them back when the loan ends, which cannot
