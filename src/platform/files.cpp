@@ -179,28 +179,12 @@ int makeTemporaryFile(const std::string& folder, std::string& path) {
     return -1;
 }
 
-// Writes all of `size` bytes to `fd`, at its position or, with writeAllAt,
-// from its start; false with errno when that fails.
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool writeAllAt(int fd, const char* data, std::size_t size) {
+// Writes all of `size` bytes to `fd`: at its position, or from its start with
+// `fromStart`. False with errno when that fails.
+bool writeAll(int fd, const char* data, std::size_t size, bool fromStart = false) {
     off_t at = 0;
     while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size, at);
+        const ssize_t n = fromStart ? ::pwrite(fd, data, size, at) : ::write(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -415,7 +399,7 @@ FileResult PendingFile::commit() {
     if (inPlace_ >= 0) {
         const int fd = inPlace_;
         int cause = 0;
-        if (!writeAllAt(fd, bytes_.data(), bytes_.size()) ||
+        if (!writeAll(fd, bytes_.data(), bytes_.size(), true) ||
             ::ftruncate(fd, static_cast<off_t>(bytes_.size())) != 0 ||
             (::fdatasync(fd) != 0 && errno != EINVAL))
             cause = errno;
