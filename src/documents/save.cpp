@@ -27,7 +27,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
-#include "platform/waitcursor.h"
+#include "platform/useraction.h"
 
 #include <new>
 
@@ -104,7 +104,7 @@ bool frmMain::saveBeforeGoingOn() {
 }
 
 frmMain::PageSaveResult frmMain::saveWithSound() {
-    const platform::WaitCursor working;
+    const platform::Command command;
     const bool sounds = soundsOn();
     if (sounds)
         platform::playSoundEffect(MMControl2, shell::AppDirectory() + "Burp.wav");
