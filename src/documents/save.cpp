@@ -131,7 +131,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     if (askForName) {
         CommonDialog1.prepareFileDialog(0x406, "Save Your Work.", documents::kHtmlFilter);
         if (!CommonDialog1.ShowSave())
-            return PageSaveResult::Cancelled;
+            return CommonDialog1.Refused ? refused() : PageSaveResult::Cancelled;
         SaveFileName = CommonDialog1.FileName;
     }
 
