@@ -11,10 +11,10 @@
 #include "platform/controls/picturebox.h"
 #include "platform/controls/textbox.h"
 #include "platform/messageboxes.h"
-#include "platform/waitcursor.h"
+#include "platform/useraction.h"
 
 void frmMain::NewButton_Click() {
-    const platform::WaitCursor working;
+    const platform::Command command;
     const int answer =
         platform::showMessage("All information displayed under this format will be cleared.",
                               platform::MbYesNoCancel, "Do you wish to save ?");

@@ -18,7 +18,7 @@
 #include "platform/imaging.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
-#include "platform/waitcursor.h"
+#include "platform/useraction.h"
 #include "shell/settingsfile.h"
 
 #include <cerrno>
@@ -97,7 +97,7 @@ void showReadFailure(std::string_view description) {
 } // namespace
 
 void frmMain::OpenButton_Click() {
-    const platform::WaitCursor working;
+    const platform::Command command;
     const int answer = askToSave();
     if (answer == platform::MbCancel)
         return;
@@ -143,7 +143,7 @@ void frmMain::FileDisplayCombo_Click() {
 }
 
 void frmMain::OpenOldFile(const std::string& openfilename) {
-    const platform::WaitCursor working;
+    const platform::Command command;
     const int answer = askToSave();
     // A save that did not write the page keeps the work in place of another,
     // as a Cancel does.

@@ -29,7 +29,7 @@
 #include "platform/controls/textbox.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
-#include "platform/waitcursor.h"
+#include "platform/useraction.h"
 
 #include <new>
 
@@ -106,7 +106,7 @@ bool frmMain::saveBeforeGoingOn() {
 }
 
 frmMain::PageSaveResult frmMain::saveWithSound() {
-    const platform::WaitCursor working;
+    const platform::Command command;
     const bool sounds = soundsOn();
     if (sounds)
         platform::playSoundEffect(MMControl2, shell::AppDirectory() + "Burp.wav");
@@ -133,7 +133,7 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     if (askForName) {
         CommonDialog1.prepareFileDialog(0x406, "Save Your Work.", documents::kHtmlFilter);
         if (!CommonDialog1.ShowSave())
-            return PageSaveResult::Cancelled;
+            return CommonDialog1.Refused ? refused() : PageSaveResult::Cancelled;
         SaveFileName = CommonDialog1.FileName;
     }
 

@@ -1,7 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/messageboxes.h"
-#include "platform/waitcursor.h"
+#include "platform/useraction.h"
 
 #include <new>
 
@@ -10,11 +10,8 @@ namespace platform {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    // A key or a click outside any command is a new thing the user does, which
-    // is told of its own failures.
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && !commandRunning())
-        userActs();
+    // Input may begin a new user action, which is told of its own failures.
+    inputArrives(*event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {

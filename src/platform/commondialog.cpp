@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/waitcursor.h"
+#include "platform/windowroom.h"
 
 namespace platform {
 
@@ -12,6 +13,9 @@ bool CommonDialog::showFileDialog(bool save) {
     request.title = DialogTitle;
     request.filter = Filter;
     request.fileName = FileName;
+    Refused = !roomForWindow(kDialogRoom);
+    if (Refused)
+        return false;
     const NoWaitCursor answering;
     const DialogAnswer answer = services().dialogs->run(request);
     if (answer.cancelled)
@@ -42,6 +46,9 @@ bool CommonDialog::ShowColor() {
     DialogRequest request;
     request.kind = DialogKind::Color;
     request.flags = Flags;
+    Refused = !roomForWindow(kDialogRoom);
+    if (Refused)
+        return false;
     const NoWaitCursor answering;
     const DialogAnswer answer = services().dialogs->run(request);
     if (answer.cancelled)

@@ -17,6 +17,7 @@ public:
     std::string FileTitle;   // out: bare name of the chosen file
     int Color = 0;           // out: the chosen colour, 0x00BBGGRR
     bool CancelError = true; // cancelling is reported (both of the program's controls have it on)
+    bool Refused = false; // out: the dialog was not shown for want of memory, and the user told so
 
     // Sets up the next file dialog: its flags, title and filter, with no file
     // name or title left from the last one.
@@ -25,7 +26,9 @@ public:
     // Each returns false when the user cancelled and CancelError is on: the
     // caller reports that as error 32755. Otherwise true; after a choice the
     // file name and title (or the colour) hold the answer. After a cancel
-    // they keep what they held.
+    // they keep what they held. A dialog without the memory it needs is not
+    // shown (platform/windowroom.h): false, with Refused set, after the user
+    // has been told; nothing else changes.
     bool ShowOpen();
     bool ShowSave();
     bool ShowColor();

@@ -1,6 +1,7 @@
 #include "platform/messageboxes.h"
 
 #include "platform/messagereserve.h"
+#include "platform/useraction.h"
 #include "platform/waitcursor.h"
 #include "platform/windowrules.h"
 
@@ -42,32 +43,15 @@ int showMessage(const std::string& text, int style, const std::string& title) {
 }
 
 namespace {
-// Each thing the user does has a number; toldFor is the one whose
-// out-of-memory message has been shown.
-unsigned userAction = 1;
-unsigned toldFor = 0;
-bool telling = false; // an out-of-memory message is shown now
 bool pending = false; // reportOutOfMemory has something to tell
 } // namespace
 
-void userActs() {
-    if (!telling)
-        ++userAction;
-}
-
 void showOutOfMemory(const std::string& text) {
-    if (telling || toldFor == userAction)
+    if (outOfMemoryTold())
         return;
-    toldFor = userAction;
     pending = false;
-    telling = true;
-    try {
-        showMessage(text, MbOkOnly, "Error");
-    } catch (...) {
-        telling = false;
-        throw;
-    }
-    telling = false;
+    const TellingOutOfMemory telling;
+    showMessage(text, MbOkOnly, "Error");
 }
 
 void showOutOfMemory() {
@@ -75,7 +59,7 @@ void showOutOfMemory() {
 }
 
 void reportOutOfMemory() noexcept {
-    if (telling || toldFor == userAction)
+    if (outOfMemoryTold())
         return;
     pending = true;
     if (!commandRunning())

@@ -2,6 +2,7 @@
 // Showing a message, and the message boxes that show it with QMessageBox.
 
 #include "platform/services.h"
+#include "platform/useraction.h"
 
 #include <string>
 
@@ -13,9 +14,9 @@ int showMessage(const std::string& text, int style, const std::string& title);
 
 // Tells the user that a command was refused or stopped because the memory it
 // needs is not there: "Out of memory." under "Error", or a text of the
-// command's own under "Error". Once for each thing the user does (a command,
-// or a key or a click outside any command): whatever else finds no memory
-// before the next one is not told again, nor anything while the message shows.
+// command's own under "Error". Once for each user action (platform/useraction.h):
+// whatever else finds no memory before the next one is not told again, nor
+// anything while the message shows.
 void showOutOfMemory();
 void showOutOfMemory(const std::string& text);
 
@@ -24,8 +25,6 @@ void showOutOfMemory(const std::string& text);
 // the user did last has been told already. Never throws.
 void reportOutOfMemory() noexcept;
 
-// Begins a new thing the user does: the next out-of-memory message is shown.
-void userActs();
 // Shows, once no command runs, what reportOutOfMemory left to be told.
 void tellOutOfMemoryLater();
 

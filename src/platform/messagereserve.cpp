@@ -1,5 +1,7 @@
 #include "platform/messagereserve.h"
 
+#include "platform/largememory.h"
+
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -35,6 +37,10 @@ constexpr int kThreadStartWait = 20 * 1000;
 
 // The granularity in which the reserve is taken again when not all of it can.
 constexpr std::size_t kReserveStep = std::size_t{64} << 10;
+
+// What one message box needs of the reserve (see kMessageReserve): it was
+// measured at 1.8 MB, and never failed with 2 MiB.
+constexpr std::size_t kOneMessage = std::size_t{2} << 20;
 
 void* reserve = nullptr;
 std::size_t reserved = 0;
@@ -135,6 +141,32 @@ bool setAsideForMessages() {
     takeReserve();
     setAside = reserved == kMessageReserve;
     return setAside;
+}
+
+bool makeWindowRoom(std::size_t bytes) {
+    // While a message shows, the reserve has been given back already.
+    if (!setAside || lent > 0) {
+        void* room = mapRoom(bytes);
+        if (room == nullptr)
+            return false;
+        ::munmap(room, bytes);
+        return true;
+    }
+    giveBackReserve();
+    // The window, and then one message.
+    void* room = mapRoom(addRoom(bytes, kOneMessage));
+    if (room == nullptr) {
+        takeReserve();
+        return false;
+    }
+    ::munmap(room, bytes + kOneMessage);
+    // The window's room is held while the reserve is taken again, so that the
+    // reserve leaves it free; it keeps at least what one message needs.
+    room = mapRoom(bytes);
+    takeReserve();
+    if (room != nullptr)
+        ::munmap(room, bytes);
+    return true;
 }
 
 MessageRoom::MessageRoom() {

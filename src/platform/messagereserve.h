@@ -36,6 +36,14 @@ bool roomToStart();
 // start.
 bool setAsideForMessages();
 
+// Makes `bytes` of address space free for a window about to open
+// (platform/windowroom.h): out of the room the program has left and, where
+// that is short, out of the reserve, as far as the reserve keeps what one
+// message needs. False when there is not that much: the reserve is as it was
+// and the window is not to be opened. The reserve is taken whole again after
+// the next message.
+bool makeWindowRoom(std::size_t bytes);
+
 // Gives the reserve back to the system for the guard's lifetime, so that the
 // message box shown meanwhile finds its memory, and takes it again afterwards:
 // as much of it as can be had, so that the next message finds what is left.

@@ -1,7 +1,5 @@
 #include "platform/waitcursor.h"
 
-#include "platform/messageboxes.h"
-
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -29,16 +27,13 @@ void update() {
 } // namespace
 
 WaitCursor::WaitCursor() {
-    if (busy++ == 0)
-        userActs();
+    ++busy;
     update();
 }
 
 WaitCursor::~WaitCursor() {
     --busy;
     update();
-    if (busy == 0)
-        tellOutOfMemoryLater();
 }
 
 ShowingCursor::ShowingCursor() {
@@ -49,10 +44,6 @@ ShowingCursor::ShowingCursor() {
 ShowingCursor::~ShowingCursor() {
     --showing;
     update();
-}
-
-bool commandRunning() {
-    return busy > 0;
 }
 
 NoWaitCursor::NoWaitCursor() {

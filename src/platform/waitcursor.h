@@ -10,9 +10,8 @@
 namespace platform {
 
 // Shows the wait cursor for the guard's lifetime, held by a command while it
-// works. Guards nest: the cursor goes when the outermost guard does. The
-// outermost guard begins a new thing the user does (userActs) and, when it
-// goes, lets what found no memory meanwhile be told (tellOutOfMemoryLater).
+// works (through platform::Command, platform/useraction.h). Guards nest: the
+// cursor goes when the outermost guard does.
 class WaitCursor {
 public:
     WaitCursor();
@@ -30,9 +29,6 @@ public:
     ShowingCursor(const ShowingCursor&) = delete;
     ShowingCursor& operator=(const ShowingCursor&) = delete;
 };
-
-// True while a command holds a WaitCursor.
-bool commandRunning();
 
 // Takes the wait cursor away, if one is shown, for the guard's lifetime: held
 // by whatever waits for the user's answer.

@@ -3,7 +3,7 @@
 
 #include "platform/services.h"
 #include "platform/skip.h"
-#include "platform/waitcursor.h"
+#include "platform/useraction.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -56,7 +56,7 @@ bool ShowFileInBrowser(const std::string& application, const std::string& path) 
 
     // From here on a failing step is skipped. The user's clicks wait until the
     // exchange is over; the wait cursor says so.
-    const platform::WaitCursor working;
+    const platform::Command command;
     const platform::DdeDeadline deadline = std::chrono::steady_clock::now() + exchangeTime;
     std::unique_ptr<platform::DdeConversation> showFile =
         initiate(*client, application, "WWW_ShowFile", deadline);

@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/messageboxes.h"
 #include "platform/skip.h"
-#include "platform/waitcursor.h"
+#include "platform/useraction.h"
 #include "publish/core/paths.h"
 #include "publish/drives.h"
 #include "shell/frmmain.h"
@@ -147,6 +147,6 @@ void frmMain::BundleButton_Click() {
 // dialog set it: no file dialog and no sound (the dialog has its own), and the
 // recent files name the page only once it has been written.
 bool frmMain::BundleSave() {
-    const platform::WaitCursor working;
+    const platform::Command command;
     return saveCurrentPage(false) == PageSaveResult::Saved;
 }

@@ -4,8 +4,11 @@
 # ends within the wait limit with the one line "korvu: not enough memory to
 # start" on standard error and a non-zero status, and shows no window. (It
 # used to hang before any window, or show its main window and hang, or crash.)
-# Under a generous limit it starts as usual: the splash, then the main window,
-# and Quit ends it.
+# Under limits from a little above what it needs (about 210 MB here) to well
+# above it, it starts as usual: the main window shows, and Quit ends it. (With
+# a heap of its own for each thread, as the system's allocator gives by
+# default, the heaps took the room: start-up hung at 240 and 300 MB and
+# crashed at 500.)
 set -uo pipefail
 
 timeout_s=30
@@ -35,12 +38,13 @@ for mb in 80 90 110 130 150 180; do
     [ "$(e2e_program_windows)" = 0 ] || fail "a window is left under a limit of $mb MB"
 done
 
-# A generous limit: about three times what the program takes once started.
-start_limited 400
-main="$(wait_window 'KORVU 1\.0')" || exit 1
-click "$main" quit_button
-question="$(wait_window 'Are You Sure \?')" || exit 1
-focus_window "$question"
-xdotool key --clearmodifiers Return
-wait_program_end
-echo "too little memory: the program said so and ended; with enough it started and quit"
+for mb in 240 300 400 500; do
+    start_limited "$mb"
+    main="$(wait_window 'KORVU 1\.0')" || exit 1
+    click "$main" quit_button
+    question="$(wait_window 'Are You Sure \?')" || exit 1
+    focus_window "$question"
+    xdotool key --clearmodifiers Return
+    wait_program_end
+done
+echo "too little memory: the program said so and ended; from a little more it started and quit"

@@ -46,6 +46,7 @@ struct Outcome {
     std::vector<std::string> messages;
     bool answering = false;
     bool intact = false;
+    int list = -1;
     std::size_t standard = 0;
     std::size_t grown = 0;
     std::size_t dialogs = 0;
@@ -104,6 +105,8 @@ Outcome runChild(const std::string& action, double timesText, const std::string&
             outcome.dialogs = std::stoull(line.substr(8));
         else if (line.rfind("text ", 0) == 0)
             outcome.texts.push_back(std::stoull(line.substr(5)));
+        else if (line.rfind("list ", 0) == 0)
+            outcome.list = std::stoi(line.substr(5));
         else if (line.rfind("painted ", 0) == 0)
             outcome.painted = std::stoi(line.substr(8));
     }
@@ -431,6 +434,19 @@ TEST_F(OutOfMemory, TypingAndPastingSayItWhereTheMemoryIsShort) {
     }
 }
 
+// Text dropped from another program is a user action of its own: refused
+// after a paste that was refused, it is told too.
+TEST_F(OutOfMemory, ADropRefusedAfterARefusedPasteIsToldAsWell) {
+    constexpr std::size_t kDropped = std::size_t{100} << 20;
+    setTextSize(kDropped);
+    const Outcome o = runChild("drop", 0, folder, kDropped);
+    ASSERT_TRUE(o.exited) << o.output;
+    EXPECT_EQ(o.messages, (std::vector<std::string>{kOutOfMemory, kOutOfMemory}));
+    EXPECT_TRUE(o.answering);
+    EXPECT_TRUE(o.intact);
+    EXPECT_EQ(o.standard, 9u);
+}
+
 // Any other handler that still finds no memory ends there, not the program:
 // the user is told, and the events go on.
 TEST_F(OutOfMemory, AHandlerThatFindsNoMemoryEndsAloneAndSaysSo) {
@@ -461,6 +477,24 @@ TEST_F(OutOfMemory, TheMessagesShowAndCloseWithAlmostNoMemoryLeft) {
         EXPECT_TRUE(o.answering);
         EXPECT_TRUE(o.intact);
     }
+}
+
+// After a refused Open at the program's use plus nothing, a window opens only
+// with the room it needs beside what a message needs: Save's file dialog (16
+// MiB) is not opened and says "Out of memory." once, while the recent files'
+// list (1 MiB) opens out of the memory set aside for messages, and the
+// program goes on. (The file dialog crashed the program there.)
+TEST_F(OutOfMemory, AtTheEdgeADialogOrListOpensOnlyWithRoomForIt) {
+    writeStandardPage(largetext::lines(kText));
+    const Outcome o = runChild("windows", 1.0, folder, 1);
+    ASSERT_TRUE(o.exited) << o.output;
+    EXPECT_EQ(o.messages, (std::vector<std::string>{kSavePrompt, kOpenFailure, kOutOfMemory}));
+    EXPECT_EQ(o.dialogs, 0u);
+    EXPECT_EQ(o.list, 1);
+    EXPECT_EQ(o.painted, 3);
+    EXPECT_TRUE(o.answering);
+    EXPECT_TRUE(o.intact);
+    EXPECT_FALSE(fs::exists(folder + "/saved.htm"));
 }
 
 } // namespace

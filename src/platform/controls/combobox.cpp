@@ -1,5 +1,8 @@
 #include "platform/controls/combobox.h"
 
+#include "platform/windowroom.h"
+
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace platform {
@@ -21,6 +24,10 @@ private:
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(NoInsert);
+    // The list's own window and its view are made now, while there is memory:
+    // Qt makes them on the first click into the list, after showPopup, also
+    // when showPopup opened nothing.
+    view();
     connect(this, &QComboBox::activated, this, [this](int row) {
         if (isEditable())
             editText_ = List(row);
@@ -30,6 +37,11 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
         if (!changing_)
             editText_ = text.toStdString();
     });
+}
+
+void ComboBox::showPopup() {
+    if (roomForWindow(kListRoom))
+        QComboBox::showPopup();
 }
 
 void ComboBox::setDesignText(const QString& text) {

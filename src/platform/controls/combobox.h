@@ -43,6 +43,11 @@ public:
     QString designText() const { return currentText(); }
     void setDesignText(const QString& text);
 
+    // Opens the list only when the memory its window needs is there; else the
+    // user is told "Out of memory." and the list stays closed
+    // (platform/windowroom.h).
+    void showPopup() override;
+
 signals:
     void Click();
 

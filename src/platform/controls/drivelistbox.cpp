@@ -1,6 +1,7 @@
 #include "platform/controls/drivelistbox.h"
 
 #include "platform/files.h"
+#include "platform/windowroom.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -77,6 +78,8 @@ void DriveListBox::paintEvent(QPaintEvent*) {
 }
 
 void DriveListBox::showPopup() {
+    if (!roomForWindow(kListRoom))
+        return;
     Refresh();
     QComboBox::showPopup();
 }

@@ -2,7 +2,7 @@
 // its own, for tests/outofmemory/out_of_memory_test.cpp.
 //
 //   korvu_memory_child open|open-then-save|save|save-opened|heading|new|preview|bundle|
-//                      bundledialog|type|paste|fail|shown <extra bytes> <folder>
+//                      bundledialog|type|paste|drop|fail|shown <extra bytes> <folder>
 //
 // Loads the main window on Qt's offscreen platform with the scripted dialogs,
 // puts a text into a box of every format but Standard, and for save and
@@ -25,10 +25,14 @@
 //   preview         writes the preview page under <folder>/program
 //   type            types one letter into the Standard main text
 //   paste           pastes <folder>/size bytes of text there from the clipboard
+//   drop            pastes as paste does, then drops the same text there, as
+//                   another program would (through the application object)
 //   fail            runs a handler that finds no memory at all
 //   shown           opens as open does, but with the program's memory set aside
 //                   as at start-up and the real message boxes, each painted and
 //                   then closed by a key: No to the question, Return to the others
+//   windows         the same, then Save (its file dialog) and a click that opens
+//                   the recent files' list
 // What it prints:
 //   message <title> <text>   each message shown, in order (CR as "|")
 //   painted <count>          with shown: the boxes painted before they closed
@@ -36,10 +40,12 @@
 //   intact 0|1               the other formats' boxes hold their texts
 //   standard <bytes>         the size of the Standard main text
 //   grown <bytes>            resident memory gained by an open (open commands)
-//   dialogs <count>          file dialogs shown (open-then-save)
+//   dialogs <count>          file dialogs shown (open-then-save, windows)
+//   list 0|1                 with windows: the recent files' list is open
 //   text <bytes>             the size of each Columns and Bulleted text, once
 //                            all are shown or cut (save-opened)
 #include "platform/application.h"
+#include "platform/controls/combobox.h"
 #include "platform/controls/drivelistbox.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/textbox.h"
@@ -53,11 +59,14 @@
 #include "support/fakes.h"
 #include "support/largetext.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -157,7 +166,7 @@ int main(int argc, char* argv[]) {
         return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program starts.
-    const bool shown = std::strcmp(argv[1], "shown") == 0;
+    const bool shown = std::strcmp(argv[1], "shown") == 0 || std::strcmp(argv[1], "windows") == 0;
     if (shown && !platform::roomToStart())
         return 3;
     platform::Application app(argc, argv);
@@ -189,9 +198,9 @@ int main(int argc, char* argv[]) {
     window.RadioUsual->setValue(true);
     std::size_t size = 0;
     std::ifstream(folder + "/size") >> size;
-    if (action == "type" || action == "paste") {
+    if (action == "type" || action == "paste" || action == "drop") {
         window.usualtxt[1]->setText("Main text");
-        if (action == "paste") {
+        if (action != "type") {
             auto* data = new QMimeData;
             data->setText(QString(static_cast<qsizetype>(size), QChar(u'y')));
             QGuiApplication::clipboard()->setMimeData(data);
@@ -259,9 +268,32 @@ int main(int argc, char* argv[]) {
         QApplication::sendEvent(window.usualtxt[1], &key);
     } else if (action == "paste") {
         window.usualtxt[1]->paste();
+    } else if (action == "drop") {
+        window.usualtxt[1]->paste();
+        const QMimeData* dropped = QGuiApplication::clipboard()->mimeData();
+        QWidget* target = window.usualtxt[1]->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dropped, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
     } else if (action == "shown") {
         const platform::ScopedServices real{{.messageBoxes = &*boxes}};
         window.OpenOldFile(page);
+    } else if (action == "windows") {
+        const platform::ScopedServices real{{.messageBoxes = &*boxes}};
+        window.OpenOldFile(page);
+        platform.dialogs.choose(folder + "/saved.htm");
+        window.SaveButton_Click();
+        // A click into the recent files, as the user opens the list.
+        const QPointF middle = window.FileDisplayCombo->rect().center();
+        QMouseEvent click(QEvent::MouseButtonPress, middle,
+                          window.FileDisplayCombo->mapToGlobal(middle), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.FileDisplayCombo, &click);
+        std::printf("dialogs %zu\nlist %d\n", platform.dialogs.requests.size(),
+                    window.FileDisplayCombo->view()->isVisible() ? 1 : 0);
+        window.FileDisplayCombo->hidePopup();
     } else if (action == "fail") {
         QTimer::singleShot(0, &window, [] { throw std::bad_alloc(); });
     } else {
