@@ -165,6 +165,14 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
         }
         StoreTextBox.Empty();
         platform::PendingFile fields;
+        // The page and the field file before it stay as they were.
+        const auto fieldsNotReady = [&](const platform::FileResult& why) {
+            page.cancel();
+            showNotSaved(documents::fieldFilePath(SaveFileName), why.error,
+                         pageWasThere ? "The page was left as it was."
+                                      : "The page was not written either.");
+            return PageSaveResult::PageNotWritten;
+        };
         if (format) {
             platform::FileResult fieldsReady;
             try {
@@ -176,14 +184,20 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
                 platform::showOutOfMemory();
                 return refused();
             }
-            // The page and the field file before it stay as they were.
-            if (!fieldsReady) {
-                page.cancel();
-                showNotSaved(documents::fieldFilePath(SaveFileName), fieldsReady.error,
-                             pageWasThere ? "The page was left as it was."
-                                          : "The page was not written either.");
-                return PageSaveResult::PageNotWritten;
-            }
+            if (!fieldsReady)
+                return fieldsNotReady(fieldsReady);
+        }
+
+        // Both files get their names first, so that nothing but the two
+        // renames stands between the old pair and the new.
+        if (const platform::FileResult named = page.name(); !named) {
+            fields.cancel();
+            showNotSaved(SaveFileName, named.error);
+            return PageSaveResult::PageNotWritten;
+        }
+        if (format) {
+            if (const platform::FileResult named = fields.name(); !named)
+                return fieldsNotReady(named);
         }
 
         // The two renames, one right after the other: the page, then its

@@ -61,6 +61,13 @@ struct Descriptor {
     }
 };
 
+// Closes `fd`, if open, and marks it closed.
+void closeDescriptor(int& fd) noexcept {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
 // Gives the temporary file of `file` the permission bits of the file at `path`
 // that it is to replace. QSaveFile copies them as Qt reads them, and for the
 // superuser Qt reads every file as writable by its owner: a read-only file
@@ -156,21 +163,21 @@ FileResult checkReplaceable(const std::string& target) {
     return done();
 }
 
-// Creates a new file for writing in `folder` (which ends with "/") under a
-// short name of its own, hidden, whatever the length of the names beside it,
-// and sets `path` to it; -1 with errno when none can be made.
-int makeTemporaryFile(const std::string& folder, std::string& path) {
+// Gives a file a new name in `folder` (which ends with "/"): a short one of
+// its own, hidden, whatever the length of the names beside it. `make(name)`
+// makes the file under the name tried, with a result of -1 and errno on
+// failure; names are tried until one is not taken. Sets `path` to the name.
+template <class Make> int withNewName(const std::string& folder, std::string& path, Make make) {
     static constexpr char letters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = folder + ".korvu-";
         for (int i = 0; i < 6; ++i)
             name += letters[::arc4random_uniform(sizeof letters - 1)];
-        const int fd = ::open(
-            name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd >= 0) {
+        const int result = make(name);
+        if (result >= 0) {
             path = std::move(name);
-            return fd;
+            return result;
         }
         if (errno != EEXIST)
             return -1;
@@ -314,6 +321,8 @@ PendingFile::~PendingFile() {
 }
 
 void PendingFile::cancel() {
+    closeDescriptor(unnamed_);
+    closeDescriptor(named_);
     if (!temporary_.empty())
         (void)::unlink(temporary_.c_str());
     temporary_.clear();
@@ -353,8 +362,18 @@ FileResult PendingFile::prepareFile(const std::string& path, const std::string& 
     const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     releaseCachedCopy(target_);
 
-    const Descriptor file{makeTemporaryFile(folderOf(target_), temporary_)};
-    if (file.fd < 0) {
+    // The file is made without a name, so that a program that ends before
+    // the commit leaves nothing behind; it gets one just before the commit.
+    // Where the file system makes no such file, it is named at once.
+    const std::string folder = folderOf(target_);
+    unnamed_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (unnamed_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        named_ = withNewName(folder, temporary_, [](const std::string& name) {
+            return ::open(name.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        });
+    const int fd = unnamed_ >= 0 ? unnamed_ : named_;
+    if (fd < 0) {
         const int cause = errno;
         if (closed == ClosedFolder::WriteInPlace && replacing &&
             (cause == EACCES || cause == EPERM))
@@ -366,13 +385,37 @@ FileResult PendingFile::prepareFile(const std::string& path, const std::string& 
         return failedWith(cause);
     };
     if (replacing)
-        (void)::fchmod(file.fd, old.st_mode & 0777);
-    if (!writeAll(file.fd, bytes.data(), bytes.size()))
+        (void)::fchmod(fd, old.st_mode & 0777);
+    if (!writeAll(fd, bytes.data(), bytes.size()))
         return fail(errno);
     // The bytes go to the disk now, so that the commit has only the rename
     // left to do. A file system that cannot sync (EINVAL) has nothing to wait for.
-    if (::fdatasync(file.fd) != 0 && errno != EINVAL)
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
         return fail(errno);
+    closeDescriptor(named_);
+    return done();
+}
+
+FileResult PendingFile::name() {
+    if (inPlace_ >= 0 || !temporary_.empty())
+        return done();
+    if (unnamed_ < 0)
+        return failedWith(EBADF);
+    const int fd = unnamed_;
+    const int linked = withNewName(folderOf(target_), temporary_, [fd](const std::string& name) {
+        const std::string open = "/proc/self/fd/" + std::to_string(fd);
+        int made = ::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        // Without /proc, the superuser can still name the file by its descriptor.
+        if (made != 0 && errno == ENOENT)
+            made = ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        return made;
+    });
+    if (linked < 0) {
+        const int cause = errno;
+        cancel();
+        return failedWith(cause);
+    }
+    closeDescriptor(unnamed_);
     return done();
 }
 
@@ -406,8 +449,8 @@ FileResult PendingFile::commit() {
         cancel();
         return cause == 0 ? done() : failedWith(cause);
     }
-    if (temporary_.empty())
-        return failedWith(EBADF);
+    if (const FileResult named = name(); !named)
+        return named;
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int cause = errno;
         cancel();

@@ -86,11 +86,12 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
 // prepare() looks first for everything that would keep the file from taking
 // its target's place (a name too long for the folder, a folder in the way, a
 // target that may not be written or replaced), then writes the bytes into a
-// temporary file in the target's folder, whose name is short whatever the
-// target's is, and puts them on the disk. Until the commit the target is
-// untouched; a file prepared and not committed is removed by cancel(), or when
-// the object goes or is prepared again, leaving nothing behind. A step that
-// fails leaves nothing behind either. Permissions and symbolic links as with
+// temporary file in the target's folder and puts them on the disk. The file
+// has no name until name() gives it one, short whatever the target's name is,
+// just before the commit. Until the commit the target is untouched; a file
+// prepared and not committed is removed by cancel(), or when the object goes
+// or is prepared again, leaving nothing behind. A step that fails leaves
+// nothing behind either. Permissions and symbolic links as with
 // writeFileAtomically, which is the two steps at once.
 //
 // With ClosedFolder::WriteInPlace, a target in a folder that takes no new file
@@ -108,6 +109,11 @@ public:
 
     FileResult prepare(const std::string& path, const std::string& bytes,
                        ClosedFolder closed = ClosedFolder::Refuse);
+    // Gives the file prepared a short name of its own beside its target: the
+    // last step that can fail before the commit. The commit does it when it
+    // has not been done; files committed one right after the other are named
+    // first, so that nothing but their renames stands between them.
+    FileResult name();
     // Fails, changing nothing, when no file is prepared. The file replaced is
     // let go of only when the object goes: the system frees a large file's
     // room at once when its last link goes, and that must not stand between
@@ -121,7 +127,9 @@ private:
     FileResult prepareInPlace(const std::string& bytes);
 
     std::string target_;    // the file to replace, links followed
-    std::string temporary_; // the prepared file; empty when none
+    int unnamed_ = -1;      // the prepared file while it has no name
+    int named_ = -1;        // while it is written, where it was named at once
+    std::string temporary_; // the prepared file's name; empty when none
     int replaced_ = -1;     // the file the commit replaces, held open
     // Writing in place: the target opened for writing, and the bytes.
     int inPlace_ = -1;

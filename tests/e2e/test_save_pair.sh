@@ -7,8 +7,8 @@
 #     long for the folder: "File Not Saved", nothing written under that name,
 #     and New stops: a save under a short name afterwards still holds the work;
 #   - each Save that wrote its files renamed the page and then the field file
-#     back to back, with nothing between, and both files had gone to the disk
-#     (fdatasync) before the first rename.
+#     back to back, with nothing between, and both files had been made, named
+#     and put on the disk (fdatasync) before the first rename.
 set -uo pipefail
 
 timeout_s=30
@@ -121,7 +121,16 @@ awk -v long="$long" -v kept="$kept" '
     function renamed(text) { return text ~ / (rename|renameat|renameat2)\(/ && text ~ / = 0$/ }
     { pid[NR] = $1; line[NR] = $0 }
     renamed($0) && (quoted($0, 2) == long || quoted($0, 2) == kept) { pages[++n] = NR }
-    # A temporary file made: where, and its descriptor.
+    # A temporary file made: made without a name (O_TMPFILE) and named by a
+    # link to its descriptor, or made under its name. Where it was made, and
+    # its descriptor.
+    /open(at)?\(.*O_TMPFILE/ && match($0, /= [0-9]+$/) { opened[substr($0, RSTART + 2) + 0] = NR }
+    / linkat\(.*"\/proc\/self\/fd\/[0-9]+"/ && / = 0$/ {
+        descriptor = quoted($0, 1)
+        sub(/.*\//, "", descriptor)
+        made[quoted($0, 2)] = opened[descriptor + 0]
+        fd[quoted($0, 2)] = descriptor + 0
+    }
     /open(at)?\(.*O_CREAT\|O_EXCL/ && match($0, /= [0-9]+$/) {
         descriptor = substr($0, RSTART + 2) + 0
         made[quoted($0, 1)] = NR
