@@ -172,15 +172,17 @@ bool haveRoom(Room room) {
     }
     if (room.addressSpace == 0)
         return true;
-    // A private writable mapping counts against the address-space limit and
-    // the system's commit accounting, as the heap's own blocks do; untouched,
-    // it costs no memory, and it is unmapped at once.
-    void* mapped = ::mmap(nullptr, room.addressSpace, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
+    void* mapped = mapRoom(room.addressSpace);
+    if (mapped == nullptr)
         return false;
     ::munmap(mapped, room.addressSpace);
     return true;
+}
+
+void* mapRoom(std::size_t size) {
+    // A private writable mapping is what the heap makes for its own blocks.
+    void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return room == MAP_FAILED ? nullptr : room;
 }
 
 bool haveRoom(std::size_t bytes) {

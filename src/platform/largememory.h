@@ -55,6 +55,12 @@ bool haveRoom(Room room);
 // The same for a buffer that the work fills whole: a file read, a page.
 bool haveRoom(std::size_t bytes);
 
+// Maps `size` bytes of address space, untouched, as the heap maps its blocks:
+// what is mapped counts against the address-space limit and the system's
+// allocation rule, and costs no memory until it is written. None when the
+// system refuses it; munmap gives it back.
+void* mapRoom(std::size_t size);
+
 // The bytes the system has free for the program by these figures: memory and
 // swap, and no more than the room below the group's limits; none when no
 // figure says.
