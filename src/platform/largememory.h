@@ -69,8 +69,9 @@ std::optional<std::size_t> freeBytes(const FreeMemory& figures);
 // The figures as the system's files give them: `meminfo` (/proc/meminfo), the
 // program's control groups as `ownGroups` (/proc/self/cgroup) lists them, and
 // their limits and use under `groupRoot` (/sys/fs/cgroup), in version 2 or in
-// version 1's memory hierarchy. A file that is missing or unreadable leaves
-// its figure out.
+// version 1's memory hierarchy. A group's room counts the page cache that the
+// system can drop, and the swap the group may still use as far as the system
+// has it free. A file that is missing or unreadable leaves its figure out.
 FreeMemory readFreeMemory(const std::string& meminfo, const std::string& ownGroups,
                           const std::string& groupRoot);
 
