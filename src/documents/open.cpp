@@ -183,7 +183,7 @@ void frmMain::openFields(FieldFormat format, const std::string& openfilename) {
     // pages and field files that Save writes, and given back after the read.
     // A read that is refused gives back whatever room it grew, so that the
     // program holds no more memory than before it.
-    const std::size_t roomBefore = StoreTextBox.Room();
+    const std::size_t roomBefore = StoreTextBox.Capacity();
     platform::FileRead file =
         platform::readFile(path, platform::kAnySize, std::move(StoreTextBox.Buffer()));
     const auto giveBackRoom = [&](bool refused) {

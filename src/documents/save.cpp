@@ -119,7 +119,7 @@ frmMain::PageSaveResult frmMain::saveWithSound() {
 frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
     const std::optional<FieldFormat> format = documents::currentFormat(*this);
     // A save refused for memory gives back the room the page buffer grew by.
-    const std::size_t roomBefore = StoreTextBox.Room();
+    const std::size_t roomBefore = StoreTextBox.Capacity();
     const auto refused = [&] {
         StoreTextBox.Empty();
         StoreTextBox.GiveBackGrowth(roomBefore);

@@ -20,12 +20,12 @@ public:
     // once more. Such a writer makes its room through Reserve.
     std::string& Buffer() { return text_; }
 
-    // The room the buffer has now, and giving back the room it has grown by
-    // since it had `room`: a command that is refused holds no more memory
-    // than before it.
-    std::size_t Room() const { return text_.capacity(); }
-    void GiveBackGrowth(std::size_t room) {
-        if (text_.capacity() > room)
+    // The bytes the buffer has room for now, and giving back the room it has
+    // grown by since it had room for `capacity`: a command that is refused
+    // holds no more memory than before it.
+    std::size_t Capacity() const { return text_.capacity(); }
+    void GiveBackGrowth(std::size_t capacity) {
+        if (text_.capacity() > capacity)
             std::string().swap(text_); // assigning an empty text would keep the room
     }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -47,56 +48,123 @@ std::optional<std::size_t> kilobytesIn(const std::string& file, std::string_view
     return std::nullopt;
 }
 
-// The number a control-group file holds; none for "max" (no limit), a missing
-// file or anything else.
+// A limit of "max": none.
+constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
+// The number a control-group file holds, kNoLimit for "max"; none for a
+// missing file or anything else.
 std::optional<std::size_t> numberIn(const std::string& file) {
     std::ifstream in(file);
     std::string word;
-    if (!(in >> word) || word.empty() || word.find_first_not_of("0123456789") != std::string::npos)
+    if (!(in >> word) || word.empty())
+        return std::nullopt;
+    if (word == "max")
+        return kNoLimit;
+    if (word.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     return static_cast<std::size_t>(std::strtoull(word.c_str(), nullptr, 10));
 }
 
-// The value of the line of memory.stat that names `key`; 0 when none does.
-std::size_t statValue(const std::string& file, std::string_view key) {
+// The sum of the values of the lines of memory.stat that name `keys`; a key
+// that no line names counts 0.
+std::size_t statValues(const std::string& file, std::initializer_list<std::string_view> keys) {
     std::ifstream stat(file);
     std::string name;
     std::size_t value = 0;
+    std::size_t sum = 0;
     while (stat >> name >> value)
-        if (name == key)
-            return value;
-    return 0;
+        if (std::find(keys.begin(), keys.end(), name) != keys.end())
+            sum = addRoom(sum, value);
+    return sum;
 }
 
-// The room below the memory limit of the group in `folder`, none when it has
-// no limit. The page cache that the group has not used lately counts as room:
-// the system drops it before it ends a program for the group's limit.
-std::optional<std::size_t> roomInGroup(const std::string& folder, bool version2) {
-    const std::optional<std::size_t> limit =
-        numberIn(folder + (version2 ? "/memory.max" : "/memory.limit_in_bytes"));
-    const std::optional<std::size_t> used =
-        numberIn(folder + (version2 ? "/memory.current" : "/memory.usage_in_bytes"));
-    if (!limit || !used)
+// The room below `limit` for a group that uses `used`, of which `droppable`
+// bytes are cache the system drops before it ends a program for the limit;
+// none when there is no limit (or no figure of the use).
+std::optional<std::size_t> roomBelow(std::optional<std::size_t> limit,
+                                     std::optional<std::size_t> used, std::size_t droppable) {
+    if (!limit || *limit == kNoLimit || !used)
         return std::nullopt;
-    const std::size_t cache =
-        std::min(*used, statValue(folder + "/memory.stat",
-                                  version2 ? "inactive_file" : "total_inactive_file"));
-    const std::size_t inUse = *used - cache;
+    const std::size_t inUse = *used - std::min(*used, droppable);
     return *limit > inUse ? *limit - inUse : 0;
 }
 
-// The least room below the limits of the group at `path` under `root` and of
-// every group above it.
-std::optional<std::size_t> roomInGroups(const std::string& root, std::string path, bool version2) {
-    std::optional<std::size_t> least;
+// What the limits of control groups let the program add: in memory, in swap,
+// and in both together; none where no limit bounds it.
+struct GroupRoom {
+    std::optional<std::size_t> memory;
+    std::optional<std::size_t> swap;
+    std::optional<std::size_t> memoryAndSwap;
+};
+
+void bound(std::optional<std::size_t>& least, std::optional<std::size_t> room) {
+    if (room)
+        least = least ? std::min(*least, *room) : *room;
+}
+
+// The room below the limits of the group in `folder`; a group without a
+// memory limit file (the root, or a group whose memory is not controlled)
+// bounds nothing.
+//
+// The page cache on the file lists, recently used (active_file) or not
+// (inactive_file), counts as room: the system drops it before it ends a
+// program for the group's limit. The rest of what `file` (version 1: `cache`)
+// counts is not room: shared memory and tmpfs, which lie on the lists of
+// anonymous memory and can only be swapped, and locked pages.
+//
+// Version 2 bounds swap on its own (memory.swap.max); version 1 bounds memory
+// and swap together (memory.memsw.*). A group whose swap figures cannot be
+// read is given no swap.
+GroupRoom roomInGroup(const std::string& folder, bool version2) {
+    GroupRoom room;
+    const std::optional<std::size_t> limit =
+        numberIn(folder + (version2 ? "/memory.max" : "/memory.limit_in_bytes"));
+    if (!limit)
+        return room;
+    const std::size_t cache =
+        version2
+            ? statValues(folder + "/memory.stat", {"active_file", "inactive_file"})
+            : statValues(folder + "/memory.stat", {"total_active_file", "total_inactive_file"});
+    room.memory = roomBelow(
+        limit, numberIn(folder + (version2 ? "/memory.current" : "/memory.usage_in_bytes")), cache);
+    if (version2) {
+        const std::optional<std::size_t> swapLimit = numberIn(folder + "/memory.swap.max");
+        const std::optional<std::size_t> swapUsed = numberIn(folder + "/memory.swap.current");
+        if (!swapLimit || !swapUsed)
+            room.swap = 0;
+        else
+            room.swap = roomBelow(swapLimit, swapUsed, 0);
+    } else {
+        room.memoryAndSwap = roomBelow(numberIn(folder + "/memory.memsw.limit_in_bytes"),
+                                       numberIn(folder + "/memory.memsw.usage_in_bytes"), cache);
+        if (!room.memoryAndSwap)
+            room.memoryAndSwap = room.memory;
+    }
+    return room;
+}
+
+// The room below the limits of the group at `path` under `root` and of every
+// group above it, with `swapFree` bytes of swap free on the system; none when
+// no group limits memory.
+std::optional<std::size_t> roomInGroups(const std::string& root, std::string path, bool version2,
+                                        std::size_t swapFree) {
+    GroupRoom least;
     for (;;) {
-        if (const std::optional<std::size_t> room = roomInGroup(root + path, version2))
-            least = least ? std::min(*least, *room) : *room;
+        const GroupRoom room = roomInGroup(root + path, version2);
+        bound(least.memory, room.memory);
+        bound(least.swap, room.swap);
+        bound(least.memoryAndSwap, room.memoryAndSwap);
         const std::size_t slash = path.find_last_of('/');
         if (slash == std::string::npos || path.empty() || path == "/")
-            return least;
+            break;
         path.erase(slash);
     }
+    if (!least.memory)
+        return std::nullopt;
+    std::size_t room = addRoom(*least.memory, std::min(least.swap.value_or(kNoLimit), swapFree));
+    if (least.memoryAndSwap)
+        room = std::min(room, *least.memoryAndSwap);
+    return room;
 }
 
 } // namespace
@@ -129,9 +197,9 @@ FreeMemory readFreeMemory(const std::string& meminfo, const std::string& ownGrou
         const std::string path = line.substr(second + 1);
         std::optional<std::size_t> room;
         if (line.compare(0, first, "0") == 0 && controllers.empty())
-            room = roomInGroups(groupRoot, path, true);
+            room = roomInGroups(groupRoot, path, true, figures.swapFree.value_or(0));
         else if (("," + controllers + ",").find(",memory,") != std::string::npos)
-            room = roomInGroups(groupRoot + "/memory", path, false);
+            room = roomInGroups(groupRoot + "/memory", path, false, figures.swapFree.value_or(0));
         if (room)
             figures.groupRoom = figures.groupRoom ? std::min(*figures.groupRoom, *room) : *room;
     }
@@ -172,15 +240,17 @@ bool haveRoom(Room room) {
     }
     if (room.addressSpace == 0)
         return true;
-    // A private writable mapping counts against the address-space limit and
-    // the system's commit accounting, as the heap's own blocks do; untouched,
-    // it costs no memory, and it is unmapped at once.
-    void* mapped = ::mmap(nullptr, room.addressSpace, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
+    void* mapped = mapRoom(room.addressSpace);
+    if (mapped == nullptr)
         return false;
     ::munmap(mapped, room.addressSpace);
     return true;
+}
+
+void* mapRoom(std::size_t size) {
+    // A private writable mapping is what the heap makes for its own blocks.
+    void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return room == MAP_FAILED ? nullptr : room;
 }
 
 bool haveRoom(std::size_t bytes) {

@@ -55,6 +55,12 @@ bool haveRoom(Room room);
 // The same for a buffer that the work fills whole: a file read, a page.
 bool haveRoom(std::size_t bytes);
 
+// Maps `size` bytes of address space, untouched, as the heap maps its blocks:
+// what is mapped counts against the address-space limit and the system's
+// allocation rule, and costs no memory until it is written. None when the
+// system refuses it; munmap gives it back.
+void* mapRoom(std::size_t size);
+
 // The bytes the system has free for the program by these figures: memory and
 // swap, and no more than the room below the group's limits; none when no
 // figure says.
@@ -63,8 +69,9 @@ std::optional<std::size_t> freeBytes(const FreeMemory& figures);
 // The figures as the system's files give them: `meminfo` (/proc/meminfo), the
 // program's control groups as `ownGroups` (/proc/self/cgroup) lists them, and
 // their limits and use under `groupRoot` (/sys/fs/cgroup), in version 2 or in
-// version 1's memory hierarchy. A file that is missing or unreadable leaves
-// its figure out.
+// version 1's memory hierarchy. A group's room counts the page cache that the
+// system can drop, and the swap the group may still use as far as the system
+// has it free. A file that is missing or unreadable leaves its figure out.
 FreeMemory readFreeMemory(const std::string& meminfo, const std::string& ownGroups,
                           const std::string& groupRoot);
 

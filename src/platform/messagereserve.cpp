@@ -47,14 +47,6 @@ std::size_t reserved = 0;
 bool setAside = false;
 int lent = 0; // MessageRoom guards alive
 
-// A private writable mapping counts against the address-space limit and the
-// system's commit accounting, as the heap's own blocks do; untouched, it
-// costs no memory.
-void* mapRoom(std::size_t size) {
-    void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return room == MAP_FAILED ? nullptr : room;
-}
-
 // Takes as much of the reserve as can be had, up to its whole size.
 void takeReserve() {
     constexpr std::size_t whole = kMessageReserve;

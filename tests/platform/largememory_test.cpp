@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -185,6 +188,131 @@ TEST_F(FreeMemoryFiles, VersionOneMemoryHierarchy) {
     write("sys/memory/box/memory.usage_in_bytes", "41943040\n");
     write("sys/memory/box/memory.stat", "cache 2000\ntotal_inactive_file 1048576\n");
     EXPECT_EQ(read().groupRoom, 10485760u + 1048576);
+}
+
+// A group's room counts all the page cache the system can drop, recently
+// used or not, but not the cache of shared memory, which it cannot drop; and
+// the swap the group may still use, where the system has swap free, never
+// more than that. Each case is a group with a 512 MB limit using 200 MB, of
+// which 100 MB is recently used cache and 30 MB shared memory: 412 MB of
+// memory room, with or without the swap that the case allows. Version 2
+// bounds swap on its own, version 1 memory and swap together.
+struct GroupCase {
+    const char* name;
+    bool version2;
+    std::size_t swapFree; // on the system, in MB
+    std::vector<std::pair<std::string, std::string>> files;
+    std::size_t room; // in MB
+};
+
+std::string megabytes(std::size_t count) {
+    return std::to_string(count * kMegabyte) + "\n";
+}
+
+TEST_F(FreeMemoryFiles, AGroupsRoomCountsTheCacheItCanDropAndItsSwap) {
+    const std::pair<std::string, std::string> v2Box[] = {
+        {"box/memory.max", megabytes(512)},
+        {"box/memory.current", megabytes(200)},
+        {"box/memory.stat", "anon " + megabytes(70) + "file " + megabytes(130) + "shmem " +
+                                megabytes(30) + "active_file " + megabytes(100) +
+                                "inactive_file 0\n"},
+    };
+    const std::pair<std::string, std::string> v1Box[] = {
+        {"memory/box/memory.limit_in_bytes", megabytes(512)},
+        {"memory/box/memory.usage_in_bytes", megabytes(200)},
+        {"memory/box/memory.stat",
+         "cache 0\ntotal_cache " + megabytes(130) + "total_rss " + megabytes(70) + "total_shmem " +
+             megabytes(30) + "total_active_file " + megabytes(100) + "total_inactive_file 0\n"},
+    };
+    const std::string unlimited = "9223372036854771712\n"; // version 1's "no limit"
+    const std::vector<GroupCase> cases = {
+        {"v2 active cache, no swap on the system",
+         true,
+         0,
+         {{"box/memory.swap.max", "max\n"}, {"box/memory.swap.current", "0\n"}},
+         412},
+        {"v2 swap allowance",
+         true,
+         1024,
+         {{"box/memory.swap.max", megabytes(100)}, {"box/memory.swap.current", megabytes(40)}},
+         412 + 60},
+        {"v2 swap allowance above the system's free swap",
+         true,
+         50,
+         {{"box/memory.swap.max", megabytes(100)}, {"box/memory.swap.current", "0\n"}},
+         412 + 50},
+        {"v2 unlimited swap",
+         true,
+         300,
+         {{"box/memory.swap.max", "max\n"}, {"box/memory.swap.current", "0\n"}},
+         412 + 300},
+        {"v2 swap not accounted", true, 300, {}, 412},
+        // The parent's 224 MB of memory room and the group's lack of swap bound
+        // it together, though each group alone has more.
+        {"v2 parent with less room",
+         true,
+         1024,
+         {{"box/memory.swap.max", "0\n"},
+          {"box/memory.swap.current", "0\n"},
+          {"memory.max", megabytes(1024)},
+          {"memory.current", megabytes(900)},
+          {"memory.stat", "active_file " + megabytes(50) + "inactive_file " + megabytes(50)},
+          {"memory.swap.max", "max\n"},
+          {"memory.swap.current", "0\n"}},
+         224},
+        {"v1 active cache, no swap on the system",
+         false,
+         0,
+         {{"memory/box/memory.memsw.limit_in_bytes", megabytes(600)},
+          {"memory/box/memory.memsw.usage_in_bytes", megabytes(200)}},
+         412},
+        // 50 MB swapped out: 450 MB of memory and swap left.
+        {"v1 swap allowance",
+         false,
+         1024,
+         {{"memory/box/memory.memsw.limit_in_bytes", megabytes(600)},
+          {"memory/box/memory.memsw.usage_in_bytes", megabytes(250)}},
+         450},
+        {"v1 swap allowance above the system's free swap",
+         false,
+         30,
+         {{"memory/box/memory.memsw.limit_in_bytes", megabytes(600)},
+          {"memory/box/memory.memsw.usage_in_bytes", megabytes(250)}},
+         412 + 30},
+        {"v1 unlimited swap",
+         false,
+         300,
+         {{"memory/box/memory.memsw.limit_in_bytes", unlimited},
+          {"memory/box/memory.memsw.usage_in_bytes", megabytes(250)}},
+         412 + 300},
+        {"v1 swap not accounted", false, 300, {}, 412},
+        {"v1 parent with less room",
+         false,
+         1024,
+         {{"memory/box/memory.memsw.limit_in_bytes", megabytes(512)},
+          {"memory/box/memory.memsw.usage_in_bytes", megabytes(200)},
+          {"memory/memory.limit_in_bytes", megabytes(1024)},
+          {"memory/memory.usage_in_bytes", megabytes(900)},
+          {"memory/memory.stat",
+           "total_active_file " + megabytes(50) + "total_inactive_file " + megabytes(50)},
+          {"memory/memory.memsw.limit_in_bytes", megabytes(1034)},
+          {"memory/memory.memsw.usage_in_bytes", megabytes(900)}},
+         234},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root);
+        const std::string swap = std::to_string(c.swapFree * 1024);
+        write("meminfo", "MemAvailable:    4000000 kB\nSwapTotal:       " +
+                             std::to_string(c.swapFree == 0 ? 0 : 2048 * 1024) +
+                             " kB\nSwapFree:        " + swap + " kB\n");
+        write("cgroup", c.version2 ? "0::/box\n" : "4:memory:/box\n0::/\n");
+        for (const auto& [path, text] : c.version2 ? std::span(v2Box) : std::span(v1Box))
+            write("sys/" + path, text);
+        for (const auto& [path, text] : c.files)
+            write("sys/" + path, text);
+        EXPECT_EQ(read().groupRoom, c.room * kMegabyte);
+    }
 }
 
 TEST_F(FreeMemoryFiles, WhatTheSystemDoesNotSayIsLeftOut) {

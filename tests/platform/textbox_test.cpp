@@ -433,6 +433,36 @@ TEST(TextBox, LongTextsShowExactlyWhereverAPieceEnds) {
             << "text of " << text->size() << " bytes";
 }
 
+// Reading an edited text back takes the widget's copy of it, two bytes a
+// UTF-16 unit, and the bytes made from it. The room asked for that is never
+// less, and no more than a few bytes over: a line longer than the piece the
+// count takes at once, cut inside a character's pair of units, counts the
+// pair's halves apart.
+TEST(TextBox, TheRoomToReadAnEditedTextIsWhatReadingTakes) {
+    const std::string lines = repeated(std::string(98, 'a') + "\r\n", 200 * 1024);
+    const std::string euros = repeated("\xE2\x82\xAC\xE2\x82\xAC\r\n", 200 * 1024);
+    // The face's pair of units lies across the end of the first piece.
+    const std::string longLine =
+        std::string((1 << 20) - 1, 'b') + "\xF0\x9F\x98\x80" + std::string(1000, 'b');
+    const std::string strayBytes = repeated("\x80\r\n\n\xC3\xA9", 100 * 1024);
+    for (const std::string* text : {&lines, &euros, &longLine, &strayBytes}) {
+        SCOPED_TRACE(text->size());
+        TextBox box;
+        box.setScrollBars(3);
+        box.setText(*text);
+        showWhole(box);
+        box.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&box, QStringLiteral("!"));
+        const platform::Room room = box.roomToRead();
+        const auto units = static_cast<std::size_t>(box.document()->characterCount() - 1);
+        const std::size_t taken = 2 * units + box.Text().size();
+        EXPECT_EQ(box.Text(), *text + "!");
+        EXPECT_GE(room.touched, taken);
+        EXPECT_LE(room.touched, taken + 4);
+        EXPECT_EQ(room.addressSpace, room.touched);
+    }
+}
+
 // Ten megabytes set from code and read back, shown or not, within a second.
 // CPU time of this thread in milliseconds: a fair measure of how long the box
 // keeps the event loop busy, even when other tests load the machine.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <utility>
 
 #include <unistd.h>
 
@@ -162,6 +163,68 @@ TEST_F(LowMemory, AGroupLimitBelowTheFreeMemoryIsHonoured) {
     saveAndOpen("Small\r\n", dir + "small.htm");
     EXPECT_EQ(window.usualtxt[1]->Text(), "Small");
     EXPECT_EQ(platform.messageBoxes.calls.size(), 2u); // New's and Open's questions
+}
+
+// Reading an edited text back from its box takes the box's copy of it, two
+// bytes a character, and the bytes made from it: three bytes a character of
+// ASCII text. An edited 10 MB text is read (and saved) with 40 MB free, and
+// is refused where those 30 MB are not there, with nothing written.
+TEST_F(LowMemory, AnEditedTextIsReadBackWhereItFits) {
+    platform::TextBox* box = window.usualtxt[1];
+    window.show();
+    box->setText(mainText(10 * kMegabyte));
+    showWhole(box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    for (const auto& [free, saved] : {std::pair{40 * kMegabyte, true}, {28 * kMegabyte, false}}) {
+        SCOPED_TRACE(free);
+        QTest::keyClick(box, Qt::Key_X); // a read clears the edit
+        platform.memory.figures.available = free;
+        platform.messageBoxes.calls.clear();
+        const std::string page = dir + "page" + std::to_string(free) + ".htm";
+        platform.dialogs.choose(page);
+        window.SaveButton_Click();
+        if (saved) {
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_NE(readBytes(page + ".fld").find("x\r\n*****\r\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(messages(), std::vector<std::string>{"Error|Out of memory.|0"});
+            EXPECT_FALSE(std::filesystem::exists(page));
+            EXPECT_FALSE(std::filesystem::exists(page + ".fld"));
+        }
+    }
+}
+
+// The free memory less what the page buffer holds: the room a Save makes for
+// its page is no longer free for what the Save does next.
+class LessThePageBuffer : public platform::MemoryGauge {
+public:
+    LessThePageBuffer(const page::PageBuffer& buffer, std::size_t free)
+        : buffer_(buffer), free_(free) {}
+    platform::FreeMemory freeMemory() override {
+        const std::size_t held = buffer_.Capacity();
+        return {.available = free_ > held ? free_ - held : 0, .swapFree = 0, .groupRoom = {}};
+    }
+
+private:
+    const page::PageBuffer& buffer_;
+    std::size_t free_;
+};
+
+// A Save that has made room for its page and then finds none for the rest
+// (the 4 MB link's line end) is refused, and gives back the room it made.
+TEST_F(LowMemory, ARefusedSaveKeepsNoRoomItMade) {
+    LessThePageBuffer memory(window.StoreTextBox, 8 * kMegabyte);
+    const platform::ScopedServices guard{{.memory = &memory}};
+    window.usualtxt[1]->setText("Main text");
+    window.usualtxt[2]->setText(std::string(4 * kMegabyte, 'l'));
+    const std::size_t capacity = window.StoreTextBox.Capacity();
+    platform.dialogs.choose(dir + "page.htm");
+    window.SaveButton_Click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Error|Out of memory.|0"});
+    EXPECT_FALSE(std::filesystem::exists(dir + "page.htm"));
+    EXPECT_EQ(window.usualtxt[2]->Text(), std::string(4 * kMegabyte, 'l'));
+    EXPECT_LE(window.StoreTextBox.Capacity(), capacity);
 }
 
 } // namespace

@@ -105,45 +105,46 @@ QString toDisplayText(std::string_view s) {
     return out;
 }
 
-std::string fromDisplayText(const QString& shown) {
-    // At most three bytes per UTF-16 unit: write into a buffer of that size, then cut.
+namespace {
+
+// Gives `out` the bytes of `shown` one at a time (out.put): a counter of them
+// or their writer.
+template <typename Out> void convertBack(QStringView shown, Out& out) {
     const qsizetype n = shown.size();
-    std::string out(static_cast<std::size_t>(n) * 3, '\0');
-    char* o = out.data();
-    const char16_t* d = reinterpret_cast<const char16_t*>(shown.constData());
-    const auto put = [&o](char32_t cp) {
+    const char16_t* d = shown.utf16();
+    const auto put = [&out](char32_t cp) {
         if (cp < 0x80) {
-            *o++ = static_cast<char>(cp);
+            out.put(static_cast<char>(cp));
         } else if (cp < 0x800) {
-            *o++ = static_cast<char>(0xC0 | (cp >> 6));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+            out.put(static_cast<char>(0xC0 | (cp >> 6)));
+            out.put(static_cast<char>(0x80 | (cp & 0x3F)));
         } else if (cp < 0x10000) {
-            *o++ = static_cast<char>(0xE0 | (cp >> 12));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+            out.put(static_cast<char>(0xE0 | (cp >> 12)));
+            out.put(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.put(static_cast<char>(0x80 | (cp & 0x3F)));
         } else {
-            *o++ = static_cast<char>(0xF0 | (cp >> 18));
-            *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+            out.put(static_cast<char>(0xF0 | (cp >> 18)));
+            out.put(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.put(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.put(static_cast<char>(0x80 | (cp & 0x3F)));
         }
     };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = d[i];
         if (u < 0x80 && u != u'\n' && u != u'\r') {
-            *o++ = static_cast<char>(u);
+            out.put(static_cast<char>(u));
         } else if (u == ParagraphBreak || u == u'\n') {
-            *o++ = '\r';
-            *o++ = '\n';
+            out.put('\r');
+            out.put('\n');
         } else if (u == u'\r') {
-            *o++ = '\r';
-            *o++ = '\n';
+            out.put('\r');
+            out.put('\n');
             if (i + 1 < n && d[i + 1] == u'\n')
                 ++i;
         } else if (u == LineBreak) {
-            *o++ = '\n';
+            out.put('\n');
         } else if (u >= EscapeBase && u <= EscapeBase + 0xFF) {
-            *o++ = static_cast<char>(u - EscapeBase);
+            out.put(static_cast<char>(u - EscapeBase));
         } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
             put(QChar::surrogateToUcs4(u, d[i + 1]));
             ++i;
@@ -153,7 +154,33 @@ std::string fromDisplayText(const QString& shown) {
             put(u);
         }
     }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
+struct ByteCounter {
+    std::size_t bytes = 0;
+    void put(char) { ++bytes; }
+};
+
+struct ByteWriter {
+    char* at;
+    void put(char c) { *at++ = c; }
+};
+
+} // namespace
+
+std::size_t fromDisplayTextSize(QStringView shown) {
+    ByteCounter counter;
+    convertBack(shown, counter);
+    return counter.bytes;
+}
+
+std::string fromDisplayText(const QString& shown) {
+    // Counted first, so that only the bytes made are ever written: the text
+    // of a large box, at up to three bytes a unit, would take three times its
+    // units if it were made in room for the most it could need.
+    std::string out(fromDisplayTextSize(shown), '\0');
+    ByteWriter writer{out.data()};
+    convertBack(shown, writer);
     return out;
 }
 

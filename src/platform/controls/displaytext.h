@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ QString toDisplayText(std::string_view bytes);
 // The reverse; a paragraph break becomes CR LF. A '\n' or '\r' (which the
 // editor never holds, but pasted text may) counts as a paragraph break.
 std::string fromDisplayText(const QString& shown);
+// The number of bytes fromDisplayText makes of `shown`. A text cut in two
+// counts at least as many as it does whole: a pair of units cut apart counts
+// more.
+std::size_t fromDisplayTextSize(QStringView shown);
 
 } // namespace platform

@@ -107,6 +107,9 @@ private:
 // Bytes shown at once; more are added piece by piece.
 constexpr std::size_t ShowAtOnce = 256 * 1024;
 
+// UTF-16 units counted at once when the bytes an edited text makes are counted.
+constexpr int ReadAtOnce = 1 << 20;
+
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
 }
@@ -153,11 +156,28 @@ std::size_t TextBox::unitsShown() const {
 platform::Room TextBox::roomToRead() const {
     if (!edited_)
         return {};
-    // The widget's text in UTF-16, and the bytes made from it: up to three
-    // for each UTF-16 unit, and a CR for each line. All of it may be mapped;
-    // a line holds at least its break, so each unit writes at most five.
-    const std::size_t units = unitsShown();
-    return {platform::multiplyRoom(units, 2 + 3 + 1), platform::multiplyRoom(units, 2 + 3)};
+    // The widget's text in UTF-16, two bytes a unit, and the bytes made from
+    // it (one a unit for ASCII, up to three), counted here line by line and a
+    // long line piece by piece: never is the whole text copied to count it.
+    std::size_t bytes = 0;
+    for (QTextBlock line = document()->begin(); line.isValid(); line = line.next()) {
+        const int units = line.length() - 1; // less its break
+        if (units <= ReadAtOnce) {
+            bytes = platform::addRoom(bytes, fromDisplayTextSize(line.text()));
+        } else {
+            QTextCursor piece(line);
+            for (int at = 0; at < units; at += ReadAtOnce) {
+                piece.setPosition(line.position() + at);
+                piece.setPosition(line.position() + std::min(units, at + ReadAtOnce),
+                                  QTextCursor::KeepAnchor);
+                bytes = platform::addRoom(bytes, fromDisplayTextSize(piece.selectedText()));
+            }
+        }
+        if (line.next().isValid())
+            bytes = platform::addRoom(bytes, 2); // the break, CR LF
+    }
+    const std::size_t room = platform::addRoom(platform::multiplyRoom(unitsShown(), 2), bytes);
+    return {room, room};
 }
 
 platform::Room TextBox::roomToShow(std::string_view text) {
