@@ -13,6 +13,9 @@
 #   write_settings_with_recent FILE PAGE  a settings file: sounds off, no splash, PAGE
 #                               first among the recent files
 #   make_large_page PATH [MB]   a Standard page and its field file with MB (200) MB of text
+#   make_program_and_large_page [MB]  a program directory ($program_dir, $program) and
+#                               a folder of pages ($pages) in $work, with a large page
+#                               $big made by make_large_page
 #   start_with_columns_line PAGE TEXT  starts the program with PAGE first among the
 #                               recent files ($program_dir), types TEXT into the
 #                               Columns editor; sets $main
@@ -146,6 +149,17 @@ write_settings_with_recent() {
     printf '%s\r\n' '[Sounds]' 'TurnOff=1' '[OldFile]' "File1=$2" 'File2=' 'File3=' 'File4=' \
         '[Save]' 'SaveTemp=False' '[TheBrowserPath]' 'BrowserPath=' '[ShowSplash]' 'ShowSplash=1' \
         >"$1"
+}
+
+# A program directory and a folder of pages in $work, with a large page in it;
+# sets $program_dir, $program, $pages and $big.
+make_program_and_large_page() {
+    make_program_dir "$work/program"
+    program_dir="$work/program"
+    pages="$work/pages"
+    mkdir -p "$pages"
+    big="$pages/big.htm"
+    make_large_page "$big" "${1:-200}"
 }
 
 # A Standard page PATH and its field file, whose main text is MB megabytes (200

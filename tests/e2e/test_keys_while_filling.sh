@@ -13,13 +13,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_begin
 
-make_program_dir "$work/program"
-program_dir="$work/program"
-pages="$work/pages"
-mkdir -p "$pages"
-
-big="$pages/big.htm"
-make_large_page "$big" 80
+make_program_and_large_page 80
 write_settings_with_recent "$program_dir/Korvus.ini" "$big"
 
 # The processor time the program has used, in clock ticks.

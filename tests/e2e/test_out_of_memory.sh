@@ -13,14 +13,8 @@ source "$(dirname "$0")/lib.sh"
 need_tools import prlimit
 e2e_begin
 
-make_program_dir "$work/program"
-program_dir="$work/program"
-pages="$work/pages"
-mkdir -p "$pages"
-
 # A Standard page of 200 MB of text, in lines of 1000 bytes.
-big="$pages/big.htm"
-make_large_page "$big"
+make_program_and_large_page
 size="$(stat -c %s "$big.fld")"
 
 for share in 0.5 1.2 1.6 2.2 3.0; do

@@ -16,14 +16,8 @@ source "$(dirname "$0")/lib.sh"
 need_tools import convert prlimit
 e2e_begin
 
-make_program_dir "$work/program"
-program_dir="$work/program"
-pages="$work/pages"
-mkdir -p "$pages"
-
 # A Standard page of 200 MB of text, in lines of 1000 bytes.
-big="$pages/big.htm"
-make_large_page "$big"
+make_program_and_large_page
 
 # Fails unless the box WINDOW is painted: most of it in the box's face colour.
 expect_painted() {

@@ -19,13 +19,7 @@ source "$(dirname "$0")/lib.sh"
 need_tools prlimit
 e2e_begin
 
-make_program_dir "$work/program"
-program_dir="$work/program"
-pages="$work/pages"
-mkdir -p "$pages"
-
-big="$pages/big.htm"
-make_large_page "$big"
+make_program_and_large_page
 columns="$pages/columns.htm"
 printf '%s\r\n' columns '*****' 'Heading' '*****' 'Left' '*****' 'Right' '*****' 'Link' '*****' \
     'example.com' '*****' '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' 'http://' Standard \
