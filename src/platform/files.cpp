@@ -316,8 +316,7 @@ PendingFile::PendingFile() = default;
 
 PendingFile::~PendingFile() {
     cancel();
-    if (replaced_ >= 0)
-        ::close(replaced_);
+    closeDescriptor(replaced_);
 }
 
 void PendingFile::cancel() {
@@ -326,9 +325,7 @@ void PendingFile::cancel() {
     if (!temporary_.empty())
         (void)::unlink(temporary_.c_str());
     temporary_.clear();
-    if (inPlace_ >= 0)
-        ::close(inPlace_);
-    inPlace_ = -1;
+    closeDescriptor(inPlace_);
     std::string().swap(bytes_);
 }
 
@@ -345,9 +342,7 @@ FileResult PendingFile::prepare(const std::string& path, const std::string& byte
 FileResult PendingFile::prepareFile(const std::string& path, const std::string& bytes,
                                     ClosedFolder closed) {
     cancel();
-    if (replaced_ >= 0)
-        ::close(replaced_);
-    replaced_ = -1;
+    closeDescriptor(replaced_);
     if (path.empty())
         return failedWith(ENOENT);
     target_ = followLinks(path);

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <limits>
-#include <memory>
 #include <string>
 
 namespace platform {

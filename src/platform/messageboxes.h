@@ -2,7 +2,6 @@
 // Showing a message, and the message boxes that show it with QMessageBox.
 
 #include "platform/services.h"
-#include "platform/useraction.h"
 
 #include <string>
 

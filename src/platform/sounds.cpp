@@ -7,6 +7,8 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include <memory>
+
 namespace platform {
 
 namespace {

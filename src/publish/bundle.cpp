@@ -16,6 +16,8 @@
 #include "shell/settingsfile.h"
 #include "ui_bundle.h"
 
+#include <memory>
+
 namespace {
 
 const char* const unconventionalTitle = "Sorry, that is too unconventional.";

@@ -2,6 +2,7 @@
 #include "platform/controls/keys.h"
 #include "platform/controls/textbox.h"
 #include "platform/messageboxes.h"
+#include "platform/useraction.h"
 #include "support/fakes.h"
 #include "support/leaks.h"
 #include "support/timing.h"
