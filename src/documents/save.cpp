@@ -190,13 +190,13 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
 
         // Both files get their names first, so that nothing but the two
         // renames stands between the old pair and the new.
-        if (const platform::FileResult named = page.name(); !named) {
+        if (const platform::FileResult named = page.linkBesideTarget(); !named) {
             fields.cancel();
             showNotSaved(SaveFileName, named.error);
             return PageSaveResult::PageNotWritten;
         }
         if (format) {
-            if (const platform::FileResult named = fields.name(); !named)
+            if (const platform::FileResult named = fields.linkBesideTarget(); !named)
                 return fieldsNotReady(named);
         }
 

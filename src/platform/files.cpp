@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/largememory.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFile>
@@ -391,7 +392,7 @@ FileResult PendingFile::prepareFile(const std::string& path, const std::string& 
     return done();
 }
 
-FileResult PendingFile::name() {
+FileResult PendingFile::linkBesideTarget() {
     if (inPlace_ >= 0 || !temporary_.empty())
         return done();
     if (unnamed_ < 0)
@@ -444,9 +445,9 @@ FileResult PendingFile::commit() {
         cancel();
         return cause == 0 ? done() : failedWith(cause);
     }
-    if (const FileResult named = name(); !named)
+    if (const FileResult named = linkBesideTarget(); !named)
         return named;
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (services().renames->rename(temporary_, target_) != 0) {
         const int cause = errno;
         cancel();
         return failedWith(cause);

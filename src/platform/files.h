@@ -86,7 +86,7 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
 // its target's place (a name too long for the folder, a folder in the way, a
 // target that may not be written or replaced), then writes the bytes into a
 // temporary file in the target's folder and puts them on the disk. The file
-// has no name until name() gives it one, short whatever the target's name is,
+// has no name until linkBesideTarget() gives it one, short whatever the target's name is,
 // just before the commit. Until the commit the target is untouched; a file
 // prepared and not committed is removed by cancel(), or when the object goes
 // or is prepared again, leaving nothing behind. A step that fails leaves
@@ -112,7 +112,7 @@ public:
     // last step that can fail before the commit. The commit does it when it
     // has not been done; files committed one right after the other are named
     // first, so that nothing but their renames stands between them.
-    FileResult name();
+    FileResult linkBesideTarget();
     // Fails, changing nothing, when no file is prepared. The file replaced is
     // let go of only when the object goes: the system frees a large file's
     // room at once when its last link goes, and that must not stand between

@@ -9,9 +9,18 @@
 #include "platform/messageboxes.h"
 #include "platform/sounds.h"
 
+#include <cstdio>
+
 namespace platform {
 
 namespace {
+
+class SystemRenames : public Renames {
+public:
+    int rename(const std::string& from, const std::string& to) override {
+        return ::rename(from.c_str(), to.c_str());
+    }
+};
 
 // The real facilities, made at the first call of services(). None of them
 // needs a QApplication until it is used.
@@ -24,6 +33,7 @@ Services realServices() {
     static HelpWindowViewer help;
     static SteadyClock clock;
     static SystemMemoryGauge memory;
+    static SystemRenames renames;
     return {.messageBoxes = &messageBoxes,
             .dialogs = &dialogs,
             .sounds = &sounds,
@@ -31,7 +41,8 @@ Services realServices() {
             .launcher = &launcher,
             .help = &help,
             .clock = &clock,
-            .memory = &memory};
+            .memory = &memory,
+            .renames = &renames};
 }
 
 } // namespace
@@ -59,6 +70,8 @@ ScopedServices::ScopedServices(const Services& replacement) : saved_(services())
         s.clock = replacement.clock;
     if (replacement.memory)
         s.memory = replacement.memory;
+    if (replacement.renames)
+        s.renames = replacement.renames;
 }
 
 ScopedServices::~ScopedServices() {

@@ -125,6 +125,14 @@ public:
     virtual FreeMemory freeMemory() = 0;
 };
 
+// The rename that puts a prepared file in place of its target (rename(2)):
+// 0, or -1 with errno set. A test puts in one that fails where it chooses.
+class Renames {
+public:
+    virtual ~Renames() = default;
+    virtual int rename(const std::string& from, const std::string& to) = 0;
+};
+
 struct Services {
     MessageBoxes* messageBoxes = nullptr;
     CommonDialogs* dialogs = nullptr;
@@ -134,6 +142,7 @@ struct Services {
     HelpViewer* help = nullptr;
     Clock* clock = nullptr;
     MemoryGauge* memory = nullptr;
+    Renames* renames = nullptr;
 };
 
 // The services in force. Starts with the real implementations.
