@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include <cstdio>
+
 namespace fakes {
 
 int MessageBoxes::show(const std::string& text, int style, const std::string& title) {
@@ -99,6 +101,14 @@ std::unique_ptr<platform::DdeConversation> DdeClient::initiate(const std::string
 bool Launcher::start(const std::string& program, const std::string& argument) {
     starts.push_back({program, argument});
     return succeed;
+}
+
+int Renames::rename(const std::string& from, const std::string& to) {
+    if (!failingEnd.empty() && to.ends_with(failingEnd)) {
+        errno = error;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
 }
 
 } // namespace fakes

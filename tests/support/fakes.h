@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -101,6 +102,15 @@ public:
     platform::FreeMemory freeMemory() override { return figures; }
 };
 
+// The system's renames, but for one whose target's name ends with `failingEnd`,
+// which fails with `error` and changes nothing.
+class Renames : public platform::Renames {
+public:
+    std::string failingEnd; // none fails while empty
+    int error = EIO;
+    int rename(const std::string& from, const std::string& to) override;
+};
+
 // All of the above, installed for the lifetime of the object.
 struct Platform {
     MessageBoxes messageBoxes;
@@ -110,13 +120,15 @@ struct Platform {
     HelpViewer help;
     Clock clock;
     Memory memory;
+    Renames renames;
     platform::ScopedServices guard{{.messageBoxes = &messageBoxes,
                                     .dialogs = &dialogs,
                                     .sounds = &sounds,
                                     .launcher = &launcher,
                                     .help = &help,
                                     .clock = &clock,
-                                    .memory = &memory}};
+                                    .memory = &memory,
+                                    .renames = &renames}};
 };
 
 } // namespace fakes

@@ -117,13 +117,16 @@ TEST_F(New, YesSavesFirstAndClearsWhateverBecameOfTheSave) {
 
 // A save that did not write the page or its field file stops New: the user
 // was just told the work was not saved, and it stays. The page here goes to a
-// missing folder, has a folder in its field file's place, or a name that
-// leaves no room for its field file's.
+// missing folder, has a folder in its field file's place, a name that leaves
+// no room for its field file's, or a field file whose rename fails after the
+// page's went through (the format then names the page written).
 TEST_F(New, YesWithASaveThatFailsKeepsTheWork) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir + "taken.htm.fld")));
-    for (const std::string& page :
-         {dir + "missing/page.htm", dir + "taken.htm", dir + std::string(249, 'p') + ".htm"}) {
+    platform.renames.failingEnd = "renamed.htm.fld";
+    for (const std::string& page : {dir + "missing/page.htm", dir + "taken.htm",
+                                    dir + std::string(249, 'p') + ".htm", dir + "renamed.htm"}) {
         SCOPED_TRACE(page.substr(dir.size()));
+        const bool pageWritten = page == dir + "renamed.htm";
         platform.messageBoxes.calls.clear();
         fillMulti();
         platform.messageBoxes.answers = {platform::MbYes};
@@ -141,9 +144,9 @@ TEST_F(New, YesWithASaveThatFailsKeepsTheWork) {
         EXPECT_EQ(window.MultiTextColor, 255);
         EXPECT_EQ(window.MultiBackColorHex, "302010");
         EXPECT_EQ(window.MultiLinkCombo1->Text(), "file");
-        EXPECT_EQ(window.MultiFileName, "x");
-        EXPECT_EQ(window.FileNameText->Text(), "x");
-        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(page)));
+        EXPECT_EQ(window.MultiFileName, pageWritten ? page : "x");
+        EXPECT_EQ(window.FileNameText->Text(), pageWritten ? page : "x");
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(page)), pageWritten);
     }
 }
 

@@ -211,19 +211,23 @@ TEST_F(Open, YesThenCancelledSaveDialogStillOpens) {
 // replace the work: the current format keeps it, nothing is opened, and the
 // list shows its top entry again as after a Cancel.
 // The save goes to a missing folder, to a page with a folder in its field
-// file's place, or to a name that leaves no room for its field file's.
+// file's place, to a name that leaves no room for its field file's, or to a
+// page whose field file's rename fails after the page's went through (the
+// page written then heads the list and names the format's file).
 TEST_F(Open, YesWithASaveThatFailsKeepsTheWork) {
     writeBytes(page + ".fld", bulletedFields("", ""));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir + "taken.htm.fld")));
-    window.FillFileDisplayCombo(page);
-    window.FillFileDisplayCombo(dir + "top.htm");
-    window.usualtxt[0]->setText("Mine");
-    window.UsualFileName = dir + "mine.htm";
-    window.DisplayUsualFileName();
-    for (const std::string& failing :
-         {dir + "missing/page.htm", dir + "taken.htm", dir + std::string(249, 'p') + ".htm"})
+    platform.renames.failingEnd = "renamed.htm.fld";
+    for (const std::string& failing : {dir + "missing/page.htm", dir + "taken.htm",
+                                       dir + std::string(249, 'p') + ".htm", dir + "renamed.htm"})
         for (const bool fromList : {false, true}) {
             SCOPED_TRACE(failing.substr(dir.size()) + (fromList ? " Open-recent" : " Open"));
+            const bool pageWritten = failing == dir + "renamed.htm";
+            window.OldFiles = {};
+            window.FillFileDisplayCombo(page);
+            window.FillFileDisplayCombo(dir + "top.htm");
+            window.UsualFileName = dir + "mine.htm";
+            window.DisplayUsualFileName();
             platform.messageBoxes.calls.clear();
             platform.dialogs.requests.clear();
             window.usualtxt[0]->setText("Mine");
@@ -244,13 +248,15 @@ TEST_F(Open, YesWithASaveThatFailsKeepsTheWork) {
             // A field file that was made gave the heading its CR LF, as any save does.
             EXPECT_EQ(window.usualtxt[0]->Text(),
                       failing == dir + "missing/page.htm" ? "Mine" : "Mine\r\n");
-            EXPECT_EQ(window.UsualFileName, dir + "mine.htm");
-            EXPECT_EQ(window.FileNameText->Text(), dir + "mine.htm");
+            const std::string fileName = pageWritten ? failing : dir + "mine.htm";
+            EXPECT_EQ(window.UsualFileName, fileName);
+            EXPECT_EQ(window.FileNameText->Text(), fileName);
             EXPECT_EQ(window.BulletedTxt[0]->Text(), "");
             EXPECT_EQ(rows(window.FileDisplayCombo),
-                      (std::vector<std::string>{dir + "top.htm", page, "", ""}));
+                      pageWritten ? (std::vector<std::string>{failing, dir + "top.htm", page, ""})
+                                  : (std::vector<std::string>{dir + "top.htm", page, "", ""}));
             EXPECT_EQ(window.FileDisplayCombo->ListIndex(), 0);
-            EXPECT_EQ(window.FileDisplayCombo->Text(), dir + "top.htm");
+            EXPECT_EQ(window.FileDisplayCombo->Text(), pageWritten ? failing : dir + "top.htm");
             EXPECT_FALSE(window.IgnoreComboClick);
         }
 }

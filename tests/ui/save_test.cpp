@@ -313,6 +313,32 @@ TEST_F(Save, FieldFileThatCannotBeWrittenLeavesThePageAsItWas) {
     EXPECT_EQ(window.usualtxt[3]->Text(), "index.htm");
 }
 
+// The field file's rename fails after the page's went through: the page is
+// the new one and is named as saved, the old field file stays, and the message
+// names the field file and says what its loss means. Nothing is left beside them.
+TEST_F(Save, AFieldFileWhoseRenameFailsIsReportedAfterTheNewPage) {
+    fillWorkedExample(window);
+    const std::string page = dir + "web/page.htm";
+    writeBytes(page, "old page");
+    writeBytes(page + ".fld", "old fields");
+    platform.renames.failingEnd = ".fld";
+    platform.renames.error = EIO;
+    saveAs(page);
+
+    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+    const fakes::MessageCall& call = platform.messageBoxes.calls[0];
+    EXPECT_EQ(call.title, "File Not Saved");
+    EXPECT_EQ(call.style, platform::MbOkOnly | platform::MbExclamation);
+    EXPECT_EQ(call.text, "The file " + page +
+                             ".fld was not saved.\rInput/output error.\r"
+                             "Without it the page cannot be opened again for editing.");
+    EXPECT_EQ(readBytes(page), kWorkedExamplePage);
+    EXPECT_EQ(readBytes(page + ".fld"), "old fields");
+    EXPECT_EQ(pageFolder(), (std::vector<std::string>{"page.htm", "page.htm.fld"}));
+    EXPECT_EQ(window.UsualFileName, page);
+    EXPECT_EQ(rows(window.FileDisplayCombo)[0], page);
+}
+
 // Pages with the longest names: every page whose field file's name fits the
 // folder is saved, under a new name and over an old pair, again and again.
 // One whose field file's name is too long is not saved at all: the message
