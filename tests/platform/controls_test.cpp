@@ -5,8 +5,11 @@
 #include "platform/controls/label.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/controls/picturebox.h"
+#include "platform/useraction.h"
+#include "support/fakes.h"
 #include "support/leaks.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -165,6 +168,34 @@ TEST(ComboBox, AChangeThatFailsHalfWayLeavesTypingTaken) {
     combo.lineEdit()->clear();
     QTest::keyClicks(combo.lineEdit(), QStringLiteral("ftp://"));
     EXPECT_EQ(combo.Text(), "ftp://");
+}
+
+// A drop-down list opens only where the memory it writes is there: without it
+// no list opens and the user is told "Out of memory." once; with it the list
+// opens.
+TEST(ComboBox, ListOpensOnlyWithTheRoomForIt) {
+    fakes::Platform platform;
+    QWidget window;
+    ComboBox list(&window);
+    list.AddItem("http://");
+    list.AddItem("file");
+    window.show();
+
+    platform.memory.figures.available = std::size_t{64} << 10;
+    platform::userActs();
+    list.showPopup();
+    EXPECT_FALSE(list.view()->isVisible());
+    list.showPopup();
+    EXPECT_FALSE(list.view()->isVisible());
+    ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes.calls[0].text, "Out of memory.");
+    EXPECT_EQ(platform.messageBoxes.calls[0].title, "Error");
+
+    platform.memory.figures.available.reset();
+    list.showPopup();
+    EXPECT_TRUE(list.view()->isVisible());
+    list.hidePopup();
+    EXPECT_EQ(platform.messageBoxes.calls.size(), 1u);
 }
 
 TEST(CheckBox, ValuesAndUserToggle) {
