@@ -10,6 +10,15 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -420,6 +429,120 @@ TEST_F(Save, APairInAFolderThatTakesNoNewFileIsWrittenInPlace) {
                                                        "Permission denied.\r"
                                                        "The page was left as it was.");
     EXPECT_EQ(pageFolder(), (std::vector<std::string>{"lone.htm", "page.htm", "page.htm.fld"}));
+}
+
+// A tmpfs of `size` mounted on the folder `path` (which it makes) for the
+// object's lifetime, with the folder `path`/web in it, which holds the files
+// put there by `fill` and then takes no new entry (it is made immutable).
+// Mounting takes the superuser.
+class FolderOnASmallDisk {
+public:
+    FolderOnASmallDisk(const std::string& path, const std::string& size,
+                       const std::function<void(const std::string&)>& fill)
+        : path_(path), folder_(path + "/web") {
+        if (!QDir().mkpath(docs_test::qt(path)) ||
+            ::mount("tmpfs", path.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0) {
+            ADD_FAILURE() << "cannot mount a tmpfs on " << path << ": " << std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+        EXPECT_EQ(::mkdir(folder_.c_str(), 0755), 0);
+        fill(folder_);
+        immutable_ = setImmutable(true);
+        EXPECT_TRUE(immutable_) << "cannot make " << folder_ << " immutable";
+    }
+    ~FolderOnASmallDisk() {
+        if (immutable_)
+            setImmutable(false);
+        if (mounted_)
+            ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    FolderOnASmallDisk(const FolderOnASmallDisk&) = delete;
+    FolderOnASmallDisk& operator=(const FolderOnASmallDisk&) = delete;
+
+    const std::string& folder() const { return folder_; }
+    // The entries of the folder, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const QString& name :
+             QDir(docs_test::qt(folder_))
+                 .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDir::Name))
+            names.push_back(name.toStdString());
+        return names;
+    }
+
+private:
+    bool setImmutable(bool on) {
+        const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    std::string path_;
+    std::string folder_;
+    bool mounted_ = false;
+    bool immutable_ = false;
+};
+
+// The file at `path` holds exactly `bytes`; a failure names only the size and
+// the start of what it holds instead, which may be a large page.
+testing::AssertionResult holds(const std::string& path, const std::string& bytes) {
+    const std::string found = readBytes(path);
+    if (found == bytes)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << path << " holds " << found.size() << " bytes, \"" << found.substr(0, 40) << "\"...";
+}
+
+// A pair in a folder that takes no new file is written where it stands only
+// when both files fit on the disk: a page too large for the room left, and a
+// page that fits without its field file, are reported, naming the file that
+// does not fit, and leave the old pair as it was, byte for byte.
+TEST_F(Save, APairWrittenInPlaceThatDoesNotFitLeavesTheOldPair) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system takes the superuser";
+    // Some 340 kB of page and 300 kB of field file; the old pair takes two
+    // pages of memory of the disk.
+    std::string text;
+    while (text.size() < 300 * 1024)
+        text += std::string(98, 'm') + "\r\n";
+    struct Case {
+        std::string size;
+        bool pageFits;
+    };
+    for (const Case& c : {Case{"128k", false}, Case{"512k", true}}) {
+        SCOPED_TRACE(c.size);
+        const FolderOnASmallDisk disk(dir + "small" + c.size, c.size, [](const std::string& in) {
+            writeBytes(in + "/page.htm", "old page");
+            writeBytes(in + "/page.htm.fld", "old fields");
+        });
+        const std::string page = disk.folder() + "/page.htm";
+        window.usualtxt[1]->setText(text);
+        platform.messageBoxes.calls.clear();
+        saveAs(page);
+
+        ASSERT_EQ(platform.messageBoxes.calls.size(), 1u);
+        EXPECT_EQ(platform.messageBoxes.calls[0].title, "File Not Saved");
+        EXPECT_EQ(platform.messageBoxes.calls[0].text,
+                  c.pageFits ? "The file " + page +
+                                   ".fld was not saved.\rNo space left on device.\r"
+                                   "The page was left as it was."
+                             : "The file " + page + " was not saved.\rNo space left on device.");
+        EXPECT_TRUE(holds(page, "old page"));
+        EXPECT_TRUE(holds(page + ".fld", "old fields"));
+        EXPECT_EQ(disk.entries(), (std::vector<std::string>{"page.htm", "page.htm.fld"}));
+        EXPECT_EQ(window.UsualFileName, "");
+        EXPECT_EQ(window.FileDisplayCombo->ListCount(), 0);
+    }
 }
 
 // What the user types into a box that is still showing a long text is saved
