@@ -7,6 +7,7 @@ packages=(
     libgtest-dev googletest
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick openbox strace
+    fusefat fuse3 dosfstools
     clang libclang-rt-14-dev llvm
     chromium
 )
