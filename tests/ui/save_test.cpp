@@ -161,6 +161,26 @@ TEST_F(Save, CopiesTheSlotFilesAndTheStyleImageNextToThePage) {
     EXPECT_EQ(rows(window.FileDisplayCombo)[0], dir + "web/page.htm");
 }
 
+// A picture whose name is 252 bytes, which leaves no room in the folder for a
+// temporary name made of it and seven bytes more, is copied beside the page,
+// and copied anew, with its new bytes, when the page is saved again after the
+// picture changed.
+TEST_F(Save, APictureWithA252ByteNameIsCopiedAnewOnEachSave) {
+    const std::string name = std::string(248, 'p') + ".jpg";
+    ASSERT_TRUE(QDir().mkpath(docs_test::qt(dir + "art")));
+    const std::string picture = dir + "art/" + name;
+    window.UsualPicPath = picture;
+    window.UsualPicName = name;
+    for (const std::string bytes : {"the first picture", "the second picture, a longer one"}) {
+        SCOPED_TRACE(bytes);
+        writeBytes(picture, bytes);
+        saveAs(dir + "web/page.htm");
+        EXPECT_EQ(readBytes(dir + "web/" + name), bytes);
+        EXPECT_EQ(pageFolder(), (std::vector<std::string>{"page.htm", "page.htm.fld", name}));
+        EXPECT_TRUE(platform.messageBoxes.calls.empty());
+    }
+}
+
 // Multi-Link copies its five pictures, then the five sounds; two pictures of
 // the same bare name leave the later slot's file.
 TEST_F(Save, MultiLinkCopiesEverySlotAndTheLaterOfTwoSameNamesWins) {
