@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +17,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
@@ -45,14 +45,6 @@ FileResult failedWith(int code) {
     return failed(code, std::strerror(code));
 }
 
-// Qt names no reason when the disk fills up; the system's own is then used.
-FileResult failedWith(const QFileDevice& file, int cause) {
-    QString why = file.errorString();
-    if (cause != 0 && (why.isEmpty() || why == QStringLiteral("Unknown error")))
-        why = QString::fromLocal8Bit(std::strerror(cause));
-    return failed(cause, why.toStdString());
-}
-
 // Closes a file descriptor when it goes out of scope.
 struct Descriptor {
     int fd;
@@ -67,16 +59,6 @@ void closeDescriptor(int& fd) noexcept {
     if (fd >= 0)
         ::close(fd);
     fd = -1;
-}
-
-// Gives the temporary file of `file` the permission bits of the file at `path`
-// that it is to replace. QSaveFile copies them as Qt reads them, and for the
-// superuser Qt reads every file as writable by its owner: a read-only file
-// would come back as 0644.
-void keepPermissionsOf(const std::string& path, const QSaveFile& file) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        (void)::fchmod(file.handle(), st.st_mode & 0777);
 }
 
 // The file at `path` is about to be replaced: the copy of it that the system
@@ -122,6 +104,22 @@ std::string followLinks(const std::string& path) {
     return path;
 }
 
+// True when a mount stands in the place of `target`, whose folder is
+// `folder`: the two then lie on different mounts. The devices cannot tell,
+// as an overlay shows each file with the device of the layer it comes from
+// and its folders with its own. Where the system names no mount, the rename
+// finds a mount point itself (EBUSY).
+bool isMountPoint(const std::string& target, const std::string& folder) {
+    struct statx file {};
+    struct statx place {};
+    if (::statx(AT_FDCWD, target.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &file) != 0 ||
+        ::statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &place) != 0)
+        return false;
+    if ((file.stx_mask & place.stx_mask & STATX_MNT_ID) == 0)
+        return false;
+    return file.stx_mnt_id != place.stx_mnt_id;
+}
+
 // Looks for what would keep a file in the same folder from taking the place
 // of `target` by a rename, or would make it wrong to: a name longer than the
 // folder takes, a missing folder, a folder in the target's place, a target the
@@ -149,7 +147,7 @@ FileResult checkReplaceable(const std::string& target) {
         return failedWith(EISDIR);
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return failedWith(errno);
-    if (st.st_dev != place.st_dev)
+    if (isMountPoint(target, folder))
         return failedWith(EBUSY);
     const uid_t me = ::geteuid();
     if ((place.st_mode & S_ISVTX) != 0 && me != 0 && me != st.st_uid && me != place.st_uid)
@@ -205,6 +203,23 @@ bool writeAll(int fd, const char* data, std::size_t size, bool fromStart = false
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Writes what is left to read of the file `from` to `to`. False with errno
+// when that fails.
+bool copyAll(int from, int to) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(to, buffer, static_cast<std::size_t>(n)))
+            return false;
+    }
 }
 
 // Reads the regular file at `path`: all of it when `cut` is false (failing with
@@ -326,6 +341,15 @@ void PendingFile::cancel() {
     if (!temporary_.empty())
         (void)::unlink(temporary_.c_str());
     temporary_.clear();
+    if (reserved_) {
+        // The room reserved for a write in place that is not made goes back:
+        // the file is cut to the size it has, which drops what lies past its
+        // end, and gets back the times it had.
+        (void)::ftruncate(inPlace_, before_.st_size);
+        const timespec times[2] = {before_.st_atim, before_.st_mtim};
+        (void)::futimens(inPlace_, times);
+        reserved_ = false;
+    }
     closeDescriptor(inPlace_);
     std::string().swap(bytes_);
 }
@@ -333,15 +357,14 @@ void PendingFile::cancel() {
 FileResult PendingFile::prepare(const std::string& path, const std::string& bytes,
                                 ClosedFolder closed) {
     try {
-        return prepareFile(path, bytes, closed);
+        return prepareFile(path, Content{&bytes, -1}, closed);
     } catch (const std::bad_alloc&) {
         cancel();
         return failedWith(ENOMEM);
     }
 }
 
-FileResult PendingFile::prepareFile(const std::string& path, const std::string& bytes,
-                                    ClosedFolder closed) {
+FileResult PendingFile::prepareFile(const std::string& path, Content content, ClosedFolder closed) {
     cancel();
     closeDescriptor(replaced_);
     if (path.empty())
@@ -371,18 +394,25 @@ FileResult PendingFile::prepareFile(const std::string& path, const std::string& 
     const int fd = unnamed_ >= 0 ? unnamed_ : named_;
     if (fd < 0) {
         const int cause = errno;
-        if (closed == ClosedFolder::WriteInPlace && replacing &&
+        if (closed == ClosedFolder::WriteInPlace && replacing && content.bytes &&
             (cause == EACCES || cause == EPERM))
-            return prepareInPlace(bytes);
+            return prepareInPlace(*content.bytes);
         return failedWith(cause);
     }
     const auto fail = [this](int cause) {
         cancel();
         return failedWith(cause);
     };
-    if (replacing)
+    if (replacing) {
+        // The new file keeps the owner, the group and the permissions of the
+        // one it replaces. Only the superuser may give a file to another
+        // user; for anyone else the new file is the user's own.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+            (void)::fchown(fd, old.st_uid, old.st_gid);
         (void)::fchmod(fd, old.st_mode & 0777);
-    if (!writeAll(fd, bytes.data(), bytes.size()))
+    }
+    if (!(content.bytes ? writeAll(fd, content.bytes->data(), content.bytes->size())
+                        : copyAll(content.source, fd)))
         return fail(errno);
     // The bytes go to the disk now, so that the commit has only the rename
     // left to do. A file system that cannot sync (EINVAL) has nothing to wait for.
@@ -417,13 +447,27 @@ FileResult PendingFile::linkBesideTarget() {
 
 // The folder takes no new file, but the target itself may be written: it is
 // opened for writing now, so that the commit cannot fail for want of the
-// right, and the bytes are kept for the commit.
+// right, and the room its new bytes take on the disk is reserved, its size
+// kept, so that a full disk is found now and not half-way through the commit.
+// The bytes are kept for the commit. A file system that reserves no room
+// (EOPNOTSUPP) is written all the same.
 FileResult PendingFile::prepareInPlace(const std::string& bytes) {
-    inPlace_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (inPlace_ < 0) {
-        const int cause = errno;
+    const auto fail = [this](int cause) {
         cancel();
         return failedWith(cause);
+    };
+    inPlace_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (inPlace_ < 0 || ::fstat(inPlace_, &before_) != 0)
+        return fail(errno);
+    if (!bytes.empty()) {
+        const int reserved =
+            ::fallocate(inPlace_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size()));
+        const int cause = errno;
+        // Even a reservation that failed may have taken some room.
+        struct stat now {};
+        reserved_ = ::fstat(inPlace_, &now) != 0 || now.st_blocks != before_.st_blocks;
+        if (reserved != 0 && cause != EOPNOTSUPP && cause != ENOSYS)
+            return fail(cause);
     }
     try {
         bytes_ = bytes;
@@ -438,6 +482,9 @@ FileResult PendingFile::commit() {
     if (inPlace_ >= 0) {
         const int fd = inPlace_;
         int cause = 0;
+        // The room reserved is the file's own now; the truncation drops
+        // what is left of it.
+        reserved_ = false;
         if (!writeAll(fd, bytes_.data(), bytes_.size(), true) ||
             ::ftruncate(fd, static_cast<off_t>(bytes_.size())) != 0 ||
             (::fdatasync(fd) != 0 && errno != EINVAL))
@@ -465,39 +512,26 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
 }
 
 FileResult copyFile(const std::string& from, const std::string& to) {
-    struct stat source {};
-    if (from.empty() || ::stat(from.c_str(), &source) != 0 || !S_ISREG(source.st_mode))
+    const Descriptor source{
+        from.empty() ? -1 : ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat st {};
+    if (source.fd < 0 || ::fstat(source.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return failed(ENOENT, "The file to copy does not exist.");
     struct stat target {};
-    if (::stat(to.c_str(), &target) == 0 && target.st_dev == source.st_dev &&
-        target.st_ino == source.st_ino)
+    if (::stat(to.c_str(), &target) == 0 && target.st_dev == st.st_dev &&
+        target.st_ino == st.st_ino)
         return done();
-
-    QFile in(toQt(from));
-    if (!in.open(QIODevice::ReadOnly))
-        return failedWith(in, errno);
-    QSaveFile out(toQt(to));
-    if (!out.open(QIODevice::WriteOnly))
-        return failedWith(out, errno);
-    keepPermissionsOf(to, out);
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return failedWith(in, errno);
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            const FileResult why = failedWith(out, errno);
-            out.cancelWriting();
-            return why;
-        }
+    PendingFile file;
+    FileResult prepared;
+    try {
+        prepared = file.prepareFile(to, PendingFile::Content{nullptr, source.fd},
+                                    PendingFile::ClosedFolder::Refuse);
+    } catch (const std::bad_alloc&) {
+        return failedWith(ENOMEM);
     }
-    if (!out.commit())
-        return failedWith(out, errno);
-    return done();
+    if (!prepared)
+        return prepared;
+    return file.commit();
 }
 
 MakeDirectoryResult makeDirectory(const std::string& path) {

@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 // What a file operation came to. When it failed, `error` holds the reason in
@@ -73,8 +75,11 @@ FileRead readFileStart(const std::string& path, std::size_t count);
 // Writes `bytes` exactly to `path`: into a temporary file in the same folder
 // that then replaces the file (PendingFile). On failure nothing is left behind
 // and a file already at `path` is untouched. A file already there keeps its
-// permissions; one that may not be written stays as it is and the write fails.
-// A symbolic link stays one: the file it names is replaced.
+// permissions, and its owner and group where the user may give them (the
+// superuser); one that may not be written stays as it is and the write fails.
+// A symbolic link stays one: the file it names is replaced. A file with
+// other hard links becomes a file of its own; the other names keep the old
+// bytes.
 FileResult writeFileAtomically(const std::string& path, const std::string& bytes);
 
 // A file written in two steps, so that files that belong together replace the
@@ -85,18 +90,24 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
 // prepare() looks first for everything that would keep the file from taking
 // its target's place (a name too long for the folder, a folder in the way, a
 // target that may not be written or replaced), then writes the bytes into a
-// temporary file in the target's folder and puts them on the disk. The file
-// has no name until linkBesideTarget() gives it one, short whatever the target's name is,
-// just before the commit. Until the commit the target is untouched; a file
-// prepared and not committed is removed by cancel(), or when the object goes
-// or is prepared again, leaving nothing behind. A step that fails leaves
-// nothing behind either. Permissions and symbolic links as with
-// writeFileAtomically, which is the two steps at once.
+// temporary file in the target's folder and puts them on the disk. Where the
+// file system can make a file without a name, it has none until
+// linkBesideTarget() gives it one just before the commit; elsewhere (FAT, some
+// FUSE file systems) it is named at once. Either way its name is a hidden
+// ".korvu-" and six letters, short whatever the target's name is. Until the
+// commit the target is untouched; a file prepared and not committed is removed
+// by cancel(), or when the object goes or is prepared again, leaving nothing
+// behind, named or not. A step that fails leaves nothing behind either.
+// Owners, permissions and links as with writeFileAtomically, which is the two
+// steps at once.
 //
 // With ClosedFolder::WriteInPlace, a target in a folder that takes no new file
 // (the user may not create one there) but that may itself be written is
 // written where it stands instead, by the commit: the bytes are kept until
-// then. Such a write cannot be undone half-way as a rename can.
+// then, and prepare() reserves the room they take on the disk, so that a full
+// disk is found before any file is touched; a file not committed gives that
+// room back. Such a write cannot be undone half-way as a rename can: a
+// program ended during it leaves the file half-written.
 class PendingFile {
 public:
     enum class ClosedFolder { Refuse, WriteInPlace };
@@ -108,7 +119,8 @@ public:
 
     FileResult prepare(const std::string& path, const std::string& bytes,
                        ClosedFolder closed = ClosedFolder::Refuse);
-    // Gives the file prepared a short name of its own beside its target: the
+    // Links the file prepared into its target's folder under a short name of
+    // its own (none is needed where it was named at once): the
     // last step that can fail before the commit. The commit does it when it
     // has not been done; files committed one right after the other are named
     // first, so that nothing but their renames stands between them.
@@ -122,7 +134,15 @@ public:
     void cancel();
 
 private:
-    FileResult prepareFile(const std::string& path, const std::string& bytes, ClosedFolder closed);
+    // What the prepared file holds: the bytes, or what is left to read of
+    // the file open as `source` (a copy).
+    struct Content {
+        const std::string* bytes;
+        int source;
+    };
+    friend FileResult copyFile(const std::string& from, const std::string& to);
+
+    FileResult prepareFile(const std::string& path, Content content, ClosedFolder closed);
     FileResult prepareInPlace(const std::string& bytes);
 
     std::string target_;    // the file to replace, links followed
@@ -130,12 +150,16 @@ private:
     int named_ = -1;        // while it is written, where it was named at once
     std::string temporary_; // the prepared file's name; empty when none
     int replaced_ = -1;     // the file the commit replaces, held open
-    // Writing in place: the target opened for writing, and the bytes.
+    // Writing in place: the target opened for writing, and the bytes; the
+    // target as it was, and whether room was reserved for the bytes.
     int inPlace_ = -1;
     std::string bytes_;
+    struct stat before_ {};
+    bool reserved_ = false;
 };
 
-// Copies the regular file `from` to `to`, replacing `to` atomically as above.
+// Copies the regular file `from` to `to`, replacing `to` atomically as above,
+// through a PendingFile, so that a long name is replaced as any other.
 // Copying a file onto itself (under any name) leaves it unchanged and succeeds.
 FileResult copyFile(const std::string& from, const std::string& to);
 

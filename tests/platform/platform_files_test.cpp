@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +38,55 @@ protected:
     QTemporaryDir tmp;
     std::string dir = tmp.path().toStdString();
 };
+
+// A file system mounted for a test, and taken away again when the test ends,
+// whatever happened in it.
+class Mount {
+public:
+    Mount(const std::string& source, const std::string& folder, const char* type,
+          unsigned long flags, const std::string& options)
+        : folder_(folder) {
+        ::mkdir(folder.c_str(), 0755);
+        mounted_ = ::mount(source.c_str(), folder.c_str(), type, flags,
+                           options.empty() ? nullptr : options.c_str()) == 0;
+        if (!mounted_)
+            why_ = std::strerror(errno);
+    }
+    ~Mount() {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    Mount(const Mount&) = delete;
+    Mount& operator=(const Mount&) = delete;
+    explicit operator bool() const { return mounted_; }
+    const std::string& why() const { return why_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// Sets or clears the flags the system keeps a file from change with
+// (FS_IMMUTABLE_FL, FS_APPEND_FL); false where the file system has none.
+bool setFileFlags(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int now = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &now) == 0;
+    now = (now & ~(FS_IMMUTABLE_FL | FS_APPEND_FL)) | flags;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &now) == 0;
+    ::close(fd);
+    return done;
+}
+
+// The blocks the file system at `path` has free.
+unsigned long long freeBlocks(const std::string& path) {
+    struct statvfs st {};
+    EXPECT_EQ(::statvfs(path.c_str(), &st), 0);
+    return st.f_bfree;
+}
 
 TEST_F(Files, AtomicWriteStoresTheBytesExactly) {
     const std::string path = dir + "/page.htm";
@@ -175,6 +229,218 @@ TEST_F(Files, WhatWouldStopTheRenameIsFoundWhenTheFileIsPrepared) {
     }
     EXPECT_EQ(readBytes(dir + "/folder.fld/inside"), "kept");
     EXPECT_EQ(readBytes(dir + "/locked.fld"), "old");
+}
+
+// What only the superuser can set up: a mount in the target's place, a file
+// the system keeps from change or only lets grow, and a folder open to all
+// (the sticky bit) where the target is another user's. Each is found by
+// prepare() before anything is written.
+TEST_F(Files, WhatOnlyTheSuperuserCanSetUpIsFoundWhenTheFileIsPrepared) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to mount, to set file flags and to act as another";
+    writeBytes(dir + "/mounted.htm", "old");
+    writeBytes(dir + "/other.htm", "other");
+    const Mount bound(dir + "/other.htm", dir + "/mounted.htm", nullptr, MS_BIND, "");
+    ASSERT_TRUE(bound) << bound.why();
+    writeBytes(dir + "/kept.htm", "old");
+    writeBytes(dir + "/grows.htm", "old");
+    if (!setFileFlags(dir + "/kept.htm", FS_IMMUTABLE_FL) ||
+        !setFileFlags(dir + "/grows.htm", FS_APPEND_FL))
+        GTEST_SKIP() << "this file system keeps no file flags";
+    const std::string shared = dir + "/shared";
+    ::chmod(dir.c_str(), 0755); // so that the other user reaches the folder
+    ::mkdir(shared.c_str(), 0755);
+    ::chmod(shared.c_str(), 01777);
+    writeBytes(shared + "/theirs.htm", "old", 0666);
+    struct Case {
+        const char* what;
+        std::string path;
+        uid_t user; // the one who saves
+        int code;
+    };
+    const uid_t nobody = 65534;
+    const Case cases[] = {
+        {"a mount in its place", dir + "/mounted.htm", 0, EBUSY},
+        {"a file kept from change", dir + "/kept.htm", 0, EPERM},
+        {"a file that only grows", dir + "/grows.htm", 0, EPERM},
+        {"another's file in a folder open to all", shared + "/theirs.htm", nobody, EPERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = entries(dir);
+        ASSERT_EQ(::seteuid(c.user), 0);
+        platform::PendingFile file;
+        const platform::FileResult prepared = file.prepare(c.path, "new");
+        ASSERT_EQ(::seteuid(0), 0);
+        EXPECT_FALSE(prepared);
+        EXPECT_EQ(prepared.code, c.code);
+        EXPECT_EQ(readBytes(c.path), c.path.ends_with("mounted.htm") ? "other" : "old");
+        EXPECT_EQ(entries(dir), before);
+        EXPECT_EQ(entries(shared), QStringList{QStringLiteral("theirs.htm")});
+    }
+    setFileFlags(dir + "/kept.htm", 0);
+    setFileFlags(dir + "/grows.htm", 0);
+}
+
+// On an overlay whose layers lie on different file systems, each file shows
+// the device of its layer and each folder the overlay's: a file of the lower
+// layer is no mount point for all that, and is replaced, again and again.
+TEST_F(Files, AFileOfAnOverlaysLowerLayerIsReplaced) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to mount";
+    const std::string lower = dir + "/lower";
+    writeBytes(lower + "/page.htm", "old page");
+    const Mount upper("tmpfs", dir + "/upper", "tmpfs", 0, "size=4m");
+    ASSERT_TRUE(upper) << upper.why();
+    ::mkdir((dir + "/upper/data").c_str(), 0755);
+    ::mkdir((dir + "/upper/work").c_str(), 0755);
+    const std::string merged = dir + "/merged";
+    const Mount overlay("overlay", merged, "overlay", 0,
+                        "lowerdir=" + lower + ",upperdir=" + dir + "/upper/data,workdir=" + dir +
+                            "/upper/work");
+    if (!overlay)
+        GTEST_SKIP() << "no overlay here: " << overlay.why();
+    struct stat file {};
+    struct stat folder {};
+    ASSERT_EQ(::stat((merged + "/page.htm").c_str(), &file), 0);
+    ASSERT_EQ(::stat(merged.c_str(), &folder), 0);
+    if (file.st_dev == folder.st_dev)
+        GTEST_SKIP() << "this overlay shows one device for all its files";
+    for (const char* bytes : {"first", "second"}) {
+        ASSERT_TRUE(platform::writeFileAtomically(merged + "/page.htm", bytes)) << bytes;
+        EXPECT_EQ(readBytes(merged + "/page.htm"), bytes);
+        EXPECT_EQ(entries(merged), QStringList{QStringLiteral("page.htm")});
+    }
+    EXPECT_EQ(readBytes(lower + "/page.htm"), "old page");
+}
+
+// On a file system that makes no file without a name (FAT, here through
+// FUSE), the file made ready is named at once, and still replaces its target
+// again and again, or goes when it is cancelled.
+TEST_F(Files, OnAFileSystemWithoutUnnamedFilesTheFileIsNamedAtOnce) {
+    if (::geteuid() != 0 || ::access("/usr/bin/fusefat", X_OK) != 0 ||
+        ::access("/sbin/mkfs.vfat", X_OK) != 0)
+        GTEST_SKIP() << "needs the superuser, fusefat and mkfs.vfat";
+    const std::string image = dir + "/fat.img";
+    const std::string fat = dir + "/fat";
+    ::mkdir(fat.c_str(), 0755);
+    ASSERT_EQ(std::system(("/sbin/mkfs.vfat -C '" + image + "' 4096 >/dev/null").c_str()), 0);
+    ASSERT_EQ(
+        std::system(
+            ("/usr/bin/fusefat -o rw+ '" + image + "' '" + fat + "' >/dev/null 2>&1").c_str()),
+        0);
+    struct Unmount {
+        std::string folder;
+        ~Unmount() { ::umount2(folder.c_str(), MNT_DETACH); }
+    } unmount{fat};
+    const std::string path = fat + "/page.htm";
+    for (const char* bytes : {"first", "second"}) {
+        ASSERT_TRUE(platform::writeFileAtomically(path, bytes)) << bytes;
+        EXPECT_EQ(readBytes(path), bytes);
+        EXPECT_EQ(entries(fat), QStringList{QStringLiteral("page.htm")});
+    }
+    platform::PendingFile file;
+    ASSERT_TRUE(file.prepare(path, "third"));
+    const QStringList ready = entries(fat);
+    ASSERT_EQ(ready.size(), 2);
+    EXPECT_TRUE(ready.front().startsWith(QStringLiteral(".korvu-")));
+    file.cancel();
+    EXPECT_EQ(entries(fat), QStringList{QStringLiteral("page.htm")});
+    EXPECT_EQ(readBytes(path), "second");
+}
+
+// A file made ready and named, then cancelled, leaves nothing behind: the
+// name it was given goes with it.
+TEST_F(Files, ANamedFileThatIsCancelledLeavesNothingBehind) {
+    const std::string path = dir + "/page.htm";
+    writeBytes(path, "old page");
+    platform::PendingFile file;
+    ASSERT_TRUE(file.prepare(path, "new page"));
+    ASSERT_TRUE(file.linkBesideTarget());
+    ASSERT_EQ(entries(dir).size(), 2);
+    EXPECT_TRUE(entries(dir).front().startsWith(QStringLiteral(".korvu-")));
+    file.cancel();
+    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("page.htm")});
+    EXPECT_EQ(readBytes(path), "old page");
+    EXPECT_FALSE(file.commit());
+}
+
+// A file replaced by the superuser keeps its owner and group, as it keeps its
+// permissions; so does a copy.
+TEST_F(Files, AFileTheSuperuserReplacesKeepsItsOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser gives a file to another user";
+    const std::string source = dir + "/source.gif";
+    writeBytes(source, "new");
+    const std::string path = dir + "/theirs.gif";
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copy" : "write");
+        writeBytes(path, "old", 0640);
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65533), 0);
+        ASSERT_TRUE(copy ? platform::copyFile(source, path)
+                         : platform::writeFileAtomically(path, "new"));
+        EXPECT_EQ(readBytes(path), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534U);
+        EXPECT_EQ(st.st_gid, 65533U);
+        EXPECT_EQ(st.st_mode & 07777, 0640U);
+    }
+}
+
+// A file written in place reserves the room of its new bytes when it is made
+// ready: on a full disk it fails then, before any file is touched, and one
+// made ready and not written gives its room back. A page that does not fit,
+// and a page that fits beside a field file that does not.
+TEST_F(Files, AWriteInPlaceThatDoesNotFitIsFoundWhenItIsMadeReady) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to mount and to close a folder to new files";
+    const std::string disk = dir + "/disk";
+    const Mount small("tmpfs", disk, "tmpfs", 0, "size=1m");
+    ASSERT_TRUE(small) << small.why();
+    const std::string page = disk + "/folder/page.htm";
+    const std::string fields = disk + "/folder/page.htm.fld";
+    writeBytes(page, "old page");
+    writeBytes(fields, "old fields");
+    // The superuser makes files in any folder the system does not keep from change.
+    if (!setFileFlags(disk + "/folder", FS_IMMUTABLE_FL))
+        GTEST_SKIP() << "this file system keeps no file flags";
+    using Closed = platform::PendingFile::ClosedFolder;
+    const unsigned long long free = freeBlocks(disk);
+    const std::string large(2 << 20, 'p');
+    const std::string fits(256 << 10, 'p');
+    const std::string alsoFits(512 << 10, 'f');
+    {
+        platform::PendingFile tooLarge;
+        const platform::FileResult prepared = tooLarge.prepare(page, large, Closed::WriteInPlace);
+        EXPECT_EQ(prepared.code, ENOSPC);
+        EXPECT_FALSE(tooLarge.commit());
+    }
+    EXPECT_EQ(freeBlocks(disk), free);
+    {
+        platform::PendingFile first;
+        platform::PendingFile second;
+        ASSERT_TRUE(first.prepare(page, fits, Closed::WriteInPlace));
+        EXPECT_LT(freeBlocks(disk), free);
+        EXPECT_EQ(second.prepare(fields, large, Closed::WriteInPlace).code, ENOSPC);
+        first.cancel();
+        EXPECT_EQ(freeBlocks(disk), free);
+    }
+    EXPECT_EQ(readBytes(page), "old page");
+    EXPECT_EQ(readBytes(fields), "old fields");
+    {
+        platform::PendingFile first;
+        platform::PendingFile second;
+        ASSERT_TRUE(first.prepare(page, fits, Closed::WriteInPlace));
+        ASSERT_TRUE(second.prepare(fields, alsoFits, Closed::WriteInPlace));
+        ASSERT_TRUE(first.commit());
+        ASSERT_TRUE(second.commit());
+    }
+    EXPECT_EQ(readBytes(page), fits);
+    EXPECT_EQ(readBytes(fields), alsoFits);
+    EXPECT_EQ(entries(disk + "/folder"),
+              (QStringList{QStringLiteral("page.htm"), QStringLiteral("page.htm.fld")}));
+    setFileFlags(disk + "/folder", 0);
 }
 
 // The file a commit replaced stays held, its room not yet given back, until
@@ -412,6 +678,24 @@ TEST_F(Files, CopyReplacesTheTargetAndLeavesAFileCopiedOntoItselfAlone) {
     EXPECT_FALSE(platform::copyFile(dir + "/sub", dir + "/copy"));
     EXPECT_EQ(readBytes(to), picture);
     EXPECT_EQ(entries(dir), (QStringList{QStringLiteral("logo.gif"), QStringLiteral("sub")}));
+}
+
+// A copy under the longest names a folder takes replaces the copy before it,
+// again and again: its temporary name does not grow with the target's.
+TEST_F(Files, CopiesUnderTheLongestNamesAreReplaced) {
+    const std::string from = dir + "/logo.gif";
+    ::mkdir((dir + "/site").c_str(), 0755);
+    for (const std::size_t length : {249, 252, 255}) {
+        const std::string to = dir + "/site/" + std::string(length, 'g');
+        for (const char* bytes : {"GIF89a first", "GIF89a second", "GIF89a third"}) {
+            SCOPED_TRACE(std::to_string(length) + " " + bytes);
+            writeBytes(from, bytes);
+            ASSERT_TRUE(platform::copyFile(from, to));
+            EXPECT_EQ(readBytes(to), bytes);
+            EXPECT_EQ(entries(dir + "/site").size(), 1);
+        }
+        ASSERT_EQ(::unlink(to.c_str()), 0);
+    }
 }
 
 TEST_F(Files, DeleteFilesInTakesOnlyTheFilesDirectlyInside) {
