@@ -281,6 +281,9 @@ public:
 };
 
 struct Ending {
+    // What a command reading the heading as soon as the input is over (Save)
+    // finds there.
+    std::string headingAtOnce;
     std::string heading;
     std::string other;
     std::string clipboard;
@@ -291,7 +294,8 @@ struct Ending {
 
 void PrintTo(const Ending& ending, std::ostream* os) {
     *os << "focus " << ending.focus << ", clipboard \"" << ending.clipboard << "\", keys "
-        << ending.seen << "\n  heading: " << ending.heading.substr(0, 120)
+        << ending.seen << "\n  heading at once: " << ending.headingAtOnce.substr(0, 120)
+        << "\n  heading: " << ending.heading.substr(0, 120)
         << "\n  other: " << ending.other.substr(0, 120);
 }
 
@@ -321,10 +325,13 @@ Ending give(const Input& input, bool whileFilling) {
     // or has shown all of it.
     EXPECT_EQ(boxes.heading.isReadOnly(), whileFilling);
     input.give(boxes);
+    const std::string atOnce = boxes.heading.Text();
     showWhole(boxes.heading);
     QCoreApplication::processEvents();
     const QWidget* focus = QApplication::focusWidget();
-    return {boxes.heading.Text(), boxes.other.Text(),
+    return {atOnce,
+            boxes.heading.Text(),
+            boxes.other.Text(),
             QApplication::clipboard()->text().toStdString(),
             focus == &boxes.heading ? "heading"
             : focus == &boxes.other ? "other"
@@ -472,7 +479,7 @@ TEST(TextBox, InputToAFillingBoxThatRunsOutOfMemoryHasNoEffect) {
     ASSERT_TRUE(box.isReadOnly());
     fail.armed = true;
     QTest::keyClick(&box, Qt::Key_A);
-    EXPECT_FALSE(fail.armed) << "the key did not show the rest of the text";
+    ASSERT_FALSE(fail.armed) << "the key did not show the rest of the text";
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     box.paste();
     QCoreApplication::processEvents();
