@@ -387,6 +387,8 @@ void TextBox::applyLayout() {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    // Any key, even one that only moves the cursor or copies: it then acts on
+    // the whole text, as it would once the text is shown.
     if (!showRestForInput()) {
         event->accept();
         return;
@@ -441,7 +443,8 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    // A paste from code (paste()) reaches a box that is still showing its text.
+    // A paste made from code (paste()) reaches a box that is still showing
+    // its text too: the rest is shown first, as for a key.
     if (!showRestForInput())
         return;
     if (isReadOnly() || !source->hasText())
@@ -479,7 +482,8 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty() && !showRestForInput()) {
+    const bool edits = !event->commitString().isEmpty() || event->replacementLength() > 0;
+    if (edits && !showRestForInput()) {
         event->accept();
         return;
     }
