@@ -234,10 +234,6 @@ frmMain::PageSaveResult frmMain::saveCurrentPage(bool askForName) {
 
 bool frmMain::generatePage(FieldFormat format) {
     const documents::FormatParts& parts = documents::formatParts(*this, format);
-    // What the user typed into a box that is still showing its text goes
-    // into the page too.
-    for (platform::TextBox* box : parts.boxes)
-        box->takeWhatWasTypedNow();
     // The generator reads the boxes' texts, which an edited box makes anew
     // from what it shows; the page's own room is made by the generator.
     platform::Room room;

@@ -12,10 +12,11 @@
 #                               data files, no settings file; sets $program
 #   write_settings_with_recent FILE PAGE  a settings file: sounds off, no splash, PAGE
 #                               first among the recent files
-#   make_large_page PATH [MB]   a Standard page and its field file with MB (200) MB of text
-#   make_program_and_large_page [MB]  a program directory ($program_dir, $program) and
-#                               a folder of pages ($pages) in $work, with a large page
-#                               $big made by make_large_page
+#   make_large_page PATH [MB] [HEADING_MB]  a Standard page and its field file with MB
+#                               (200) MB of text, and a heading of HEADING_MB MB when given
+#   make_program_and_large_page [MB] [HEADING_MB]  a program directory ($program_dir,
+#                               $program) and a folder of pages ($pages) in $work, with a
+#                               large page $big made by make_large_page
 #   start_with_columns_line PAGE TEXT  starts the program with PAGE first among the
 #                               recent files ($program_dir), types TEXT into the
 #                               Columns editor; sets $main
@@ -159,17 +160,24 @@ make_program_and_large_page() {
     pages="$work/pages"
     mkdir -p "$pages"
     big="$pages/big.htm"
-    make_large_page "$big" "${1:-200}"
+    make_large_page "$big" "${1:-200}" "${2:-}"
 }
 
 # A Standard page PATH and its field file, whose main text is MB megabytes (200
-# unless given) in lines of 1000 bytes.
+# unless given) in lines of 1000 bytes; its heading is "Large page", or as
+# many megabytes as HEADING_MB says in lines of 1000 bytes.
 make_large_page() {
     local line _
     line="$(printf 'x%.0s' $(seq 1 998))"
     for _ in $(seq 1 1000); do printf '%s\r\n' "$line"; done >"$work/block"
     {
-        printf '%s\r\n' usual '*****' 'Large page' '*****'
+        printf '%s\r\n' usual '*****'
+        if [ -n "${3:-}" ]; then
+            for _ in $(seq 1 "$3"); do cat "$work/block"; done
+        else
+            printf '%s\r\n' 'Large page'
+        fi
+        printf '%s\r\n' '*****'
         for _ in $(seq 1 "${2:-200}"); do cat "$work/block"; done
         printf '%s\r\n' '*****' '' '*****' '' '*****' '' '' '' '' FFFFFF 000000 ' 16777215' ' 0' \
             'http://' Standard

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 using platform::TextBox;
 
@@ -226,89 +228,180 @@ TEST(TextBox, ALineBreakAddedOrTakenOffByABorrowerIsNotShownAnew) {
     EXPECT_TRUE(box.document()->toRawText() == platform::toDisplayText(text + "\r\n"));
 }
 
-// What the user types, pastes and drops while a long text is still being
-// shown goes in once the box takes typing: in order, each key through the
-// KeyPress signal as it is typed, at the place the user had put the cursor.
-TEST(TextBox, KeysPastesAndDropsWhileATextIsShownGoInOnceItTakesTyping) {
-    TextBox box;
-    box.setIndex(2);
-    box.resize(400, 200);
-    box.show();
+// Two boxes in a window, as in an editor: a heading (index 0), whose KeyPress
+// handler answers Enter with a Backspace queued to the box with the focus, as
+// the editors do, and another box below it.
+class TwoBoxes {
+public:
+    TwoBoxes() {
+        heading.setIndex(0);
+        other.setIndex(1);
+        heading.setGeometry(0, 0, 400, 200);
+        other.setGeometry(0, 200, 400, 100);
+        for (TextBox* box : {&heading, &other})
+            QObject::connect(
+                box, &TextBox::KeyPress, [this](std::int16_t index, std::int16_t& key) {
+                    seen += std::to_string(index) + ':' + std::to_string(key) + ' ';
+                    if (index == 0 && key == 13)
+                        platform::queueKeystroke(Qt::Key_Backspace, QStringLiteral("\b"));
+                });
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        other.setText("other box\r\nsecond line");
+        QApplication::clipboard()->setText(QStringLiteral("on the clipboard before"));
+    }
+
+    // The user's actions, each to the box with the focus.
+    static QWidget* focus() {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            ADD_FAILURE() << "no box has the focus";
+        return focus;
+    }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (QWidget* to = focus())
+            QTest::keyClick(to, key, modifiers);
+    }
+    static void type(const QString& letters) {
+        if (QWidget* to = focus())
+            QTest::keyClicks(to, letters);
+    }
+    // A click in the text of `box`, which gives it the focus.
+    static void click(TextBox& box, QPoint at) {
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QWidget window;
+    TextBox heading{&window};
+    TextBox other{&window};
+    // The KeyPress signals raised, in order: index and character.
     std::string seen;
-    QObject::connect(&box, &TextBox::KeyPress, [&](std::int16_t index, std::int16_t& key) {
-        EXPECT_EQ(index, 2);
-        seen += static_cast<char>(key);
-    });
-    const std::string text = longMainText();
-    box.setText(text);
-    ASSERT_TRUE(box.isReadOnly());
+};
 
-    QTest::keyClicks(&box, QStringLiteral("ab"));
-    QTest::keyClick(&box, Qt::Key_Return);
-    QApplication::clipboard()->setText(QStringLiteral("pasted\nlines "));
-    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
-    // The paste key pastes what the clipboard held when it was typed.
-    QApplication::clipboard()->setText(QStringLiteral("later"));
-    // A click further on, and keys there that move the cursor: "cx",
-    // Backspace, "de", Left, "y" make "cdye".
-    QTextCursor clicked = box.textCursor();
-    clicked.setPosition(100);
-    box.setTextCursor(clicked);
-    QTest::keyClicks(&box, QStringLiteral("cx"));
-    QTest::keyClick(&box, Qt::Key_Backspace);
-    QTest::keyClicks(&box, QStringLiteral("de"));
-    QTest::keyClick(&box, Qt::Key_Left);
-    QTest::keyClicks(&box, QStringLiteral("y"));
-    // A text dropped further on still, and a paste after it.
-    QTextCursor dropAt = box.textCursor();
-    dropAt.setPosition(200);
-    QMimeData dropped;
-    dropped.setText(QStringLiteral("dropped "));
-    const QPoint dropPoint = box.cursorRect(dropAt).center();
-    QDragEnterEvent enter(dropPoint, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(box.viewport(), &enter);
-    QDropEvent drop(dropPoint, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(box.viewport(), &drop);
-    EXPECT_TRUE(drop.isAccepted());
-    QApplication::clipboard()->setText(QStringLiteral("then "));
-    box.paste();
-    // A last click, with nothing typed after it: the cursor is left there.
-    QTextCursor lastClick = box.textCursor();
-    lastClick.setPosition(50);
-    box.setTextCursor(lastClick);
+struct Ending {
+    // What a command reading the heading as soon as the input is over (Save)
+    // finds there.
+    std::string headingAtOnce;
+    std::string heading;
+    std::string other;
+    std::string clipboard;
+    std::string focus;
+    std::string seen;
+    bool operator==(const Ending&) const = default;
+};
 
-    EXPECT_TRUE(box.Text() == text);
-    EXPECT_EQ(seen, "");
-    showWhole(box);
-    EXPECT_FALSE(box.isReadOnly());
-    EXPECT_EQ(seen, "ab\r\x16"
-                    "cx\bdey");
-    const std::string before = "ab\r\npasted\r\nlines ";
-    const std::string expected = before + text.substr(0, 100) + "cdye" + text.substr(100, 100) +
-                                 "dropped then " + text.substr(200);
-    EXPECT_TRUE(box.Text() == expected) << box.Text().substr(0, 300);
-    // "ab", a line break, "pasted", a line break and "lines " before it.
-    EXPECT_EQ(box.textCursor().position(), 16 + 50);
+void PrintTo(const Ending& ending, std::ostream* os) {
+    *os << "focus " << ending.focus << ", clipboard \"" << ending.clipboard << "\", keys "
+        << ending.seen << "\n  heading at once: " << ending.headingAtOnce.substr(0, 120)
+        << "\n  heading: " << ending.heading.substr(0, 120)
+        << "\n  other: " << ending.other.substr(0, 120);
 }
 
-// A handler may answer a key with a keystroke of its own (Enter in a heading
-// is taken out again by a Backspace): the keystroke follows that key, before
-// the next one kept.
-TEST(TextBox, AKeystrokeQueuedForAKeptKeyFollowsIt) {
-    TextBox box;
-    QObject::connect(&box, &TextBox::KeyPress, [&](std::int16_t, std::int16_t& key) {
-        if (key == 13)
-            platform::queueKeystroke(Qt::Key_Backspace, QStringLiteral("\b"), &box);
-    });
-    const std::string text = longMainText();
-    box.setText(text);
-    QTest::keyClicks(&box, QStringLiteral("a"));
-    QTest::keyClick(&box, Qt::Key_Return);
-    QTest::keyClicks(&box, QStringLiteral("b"));
-    showWhole(box);
+struct Input {
+    const char* name;
+    void (*give)(TwoBoxes& boxes);
+};
+
+void PrintTo(const Input& input, std::ostream* os) {
+    *os << input.name;
+}
+
+// A long heading, with lines of their own at the top to cut and paste.
+std::string longHeading() {
+    return "first line 0123456789\r\nsecond line abc\r\n" + longMainText();
+}
+
+// What `input` makes of the heading and the other box, given while the heading
+// is still showing its long text or once it is all shown.
+Ending give(const Input& input, bool whileFilling) {
+    TwoBoxes boxes;
+    boxes.heading.setText(longHeading());
+    if (!whileFilling)
+        showWhole(boxes.heading);
+    TwoBoxes::click(boxes.heading, QPoint(40, 8));
+    // The heading still shows its text piece by piece when the input begins,
+    // or has shown all of it.
+    EXPECT_EQ(boxes.heading.isReadOnly(), whileFilling);
+    input.give(boxes);
+    const std::string atOnce = boxes.heading.Text();
+    showWhole(boxes.heading);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(box.Text() == "ab" + text) << box.Text().substr(0, 10);
+    const QWidget* focus = QApplication::focusWidget();
+    return {atOnce,
+            boxes.heading.Text(),
+            boxes.other.Text(),
+            QApplication::clipboard()->text().toStdString(),
+            focus == &boxes.heading ? "heading"
+            : focus == &boxes.other ? "other"
+                                    : "elsewhere",
+            boxes.seen};
 }
+
+class InputToAFillingBox : public ::testing::TestWithParam<Input> {};
+
+// Keys, cuts, copies, pastes and drops given to a box that is still showing a
+// long text end exactly as the same given once it is all shown: in the box
+// they were given to, in order, with the clipboard as each one left it.
+TEST_P(InputToAFillingBox, EndsAsInputGivenAfterTheTextIsShown) {
+    const Ending after = give(GetParam(), false);
+    const Ending during = give(GetParam(), true);
+    EXPECT_EQ(during, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputToAFillingBox,
+    ::testing::Values(
+        // The Backspace queued for Enter goes to the heading, not to the box
+        // the user went on typing in.
+        Input{"EnterInTheHeadingThenLettersElsewhere",
+              [](TwoBoxes& boxes) {
+                  TwoBoxes::key(Qt::Key_Return);
+                  TwoBoxes::click(boxes.other, QPoint(30, 8));
+                  TwoBoxes::type(QStringLiteral("xyz"));
+              }},
+        Input{"CutAndPasteTwiceThenPasteElsewhere",
+              [](TwoBoxes& boxes) {
+                  TwoBoxes::key(Qt::Key_End, Qt::ShiftModifier);
+                  TwoBoxes::key(Qt::Key_X, Qt::ControlModifier);
+                  TwoBoxes::key(Qt::Key_Down);
+                  TwoBoxes::key(Qt::Key_V, Qt::ControlModifier);
+                  TwoBoxes::key(Qt::Key_V, Qt::ControlModifier);
+                  TwoBoxes::click(boxes.other, QPoint(30, 8));
+                  TwoBoxes::key(Qt::Key_V, Qt::ControlModifier);
+              }},
+        Input{"CopyThenPaste",
+              [](TwoBoxes&) {
+                  TwoBoxes::key(Qt::Key_End, Qt::ShiftModifier);
+                  TwoBoxes::key(Qt::Key_C, Qt::ControlModifier);
+                  TwoBoxes::key(Qt::Key_Down);
+                  TwoBoxes::key(Qt::Key_V, Qt::ControlModifier);
+              }},
+        Input{"Drop",
+              [](TwoBoxes& boxes) {
+                  QMimeData dropped;
+                  dropped.setText(QStringLiteral("dropped\nlines "));
+                  const QPoint at(60, 25);
+                  QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton,
+                                        Qt::NoModifier);
+                  QCoreApplication::sendEvent(boxes.heading.viewport(), &enter);
+                  EXPECT_TRUE(enter.isAccepted());
+                  QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+                  QCoreApplication::sendEvent(boxes.heading.viewport(), &drop);
+                  EXPECT_TRUE(drop.isAccepted());
+                  TwoBoxes::type(QStringLiteral("!"));
+              }},
+        Input{"InputMethodCommit",
+              [](TwoBoxes&) {
+                  QInputMethodEvent commit;
+                  commit.setCommitString(QStringLiteral("\u00e9t\u00e9"));
+                  if (QWidget* to = TwoBoxes::focus())
+                      QCoreApplication::sendEvent(to, &commit);
+                  TwoBoxes::key(Qt::Key_Left);
+                  TwoBoxes::type(QStringLiteral("s"));
+              }}),
+    [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
 
 // Arms a failure of the next change a box's widget makes, as an allocation
 // that finds no memory there would fail.
@@ -367,10 +460,11 @@ TEST(TextBox, AFailureHalfWayLeavesWhatTheBoxShowsAndWhatItHolds) {
     EXPECT_EQ(box.Text(), "again!");
 }
 
-// A text that cannot be shown whole leaves the box read-only: what was typed
-// meanwhile cannot go in, and the user is told once. It does not go into a
-// text set later either.
-TEST(TextBox, KeysKeptForATextCutShortAreToldOfAndLeftOut) {
+// A box that runs out of memory while it shows the rest of its text for a key
+// is cut short: it stays read-only with its bytes all kept, the user is told
+// once, and neither the key nor a paste after it goes in, nor into a text set
+// later.
+TEST(TextBox, InputToAFillingBoxThatRunsOutOfMemoryHasNoEffect) {
     const leaks::IgnoredLeaks failing;
     fakes::Platform platform;
     TextBox box;
@@ -382,10 +476,12 @@ TEST(TextBox, KeysKeptForATextCutShortAreToldOfAndLeftOut) {
 
     platform::userActs();
     box.setText(text);
-    QTest::keyClicks(&box, QStringLiteral("ab"));
+    ASSERT_TRUE(box.isReadOnly());
     fail.armed = true;
-    while (fail.armed)
-        QCoreApplication::processEvents();
+    QTest::keyClick(&box, Qt::Key_A);
+    ASSERT_FALSE(fail.armed) << "the key did not show the rest of the text";
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    box.paste();
     QCoreApplication::processEvents();
     EXPECT_TRUE(box.isReadOnly());
     EXPECT_TRUE(box.Text() == text);

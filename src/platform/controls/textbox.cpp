@@ -8,10 +8,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -210,8 +213,6 @@ void TextBox::setText(const std::string& text) {
 }
 
 void TextBox::setText(std::string&& text) {
-    // What was kept for the text this one replaces has nowhere to go.
-    kept_.clear();
     text_ = std::move(text);
     edited_ = false;
     cut_ = false;
@@ -243,10 +244,6 @@ void TextBox::stopShowing(bool cut) noexcept {
     setShowing(false);
     shown_ = 0;
     cut_ = cut_ || cut;
-    // A box cut short takes no typing: what was kept cannot go in, and the
-    // user is told that the memory ran out.
-    if (cut)
-        kept_.clear();
     updateReadOnly();
 }
 
@@ -311,6 +308,12 @@ void TextBox::takeBack(std::string&& text, std::size_t lentSize) noexcept {
 void TextBox::showMore() {
     if (!showing_)
         return;
+    showPiece();
+    if (showing_)
+        QTimer::singleShot(0, this, &TextBox::showMore);
+}
+
+void TextBox::showPiece() {
     const std::size_t end = pieceEnd(text_, shown_);
     const std::string_view piece = std::string_view(text_).substr(shown_, end - shown_);
     // A piece the memory cannot hold is not shown, nor what follows it: the
@@ -328,12 +331,20 @@ void TextBox::showMore() {
         return;
     }
     shown_ = end;
-    if (shown_ < text_.size()) {
-        QTimer::singleShot(0, this, &TextBox::showMore);
-        return;
+    if (shown_ == text_.size())
+        stopShowing(false);
+}
+
+bool TextBox::showRestForInput() {
+    if (!filling())
+        return true;
+    {
+        // The user waits for the rest: the program is busy, as for a command.
+        const platform::WaitCursor working;
+        while (showing_)
+            showPiece();
     }
-    stopShowing(false);
-    takeKept();
+    return !cut_;
 }
 
 void TextBox::setLocked(bool on) {
@@ -376,10 +387,9 @@ void TextBox::applyLayout() {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    // Copying takes what is selected now, and changes nothing: it is not kept.
-    if (keeping() && !event->matches(QKeySequence::Copy)) {
-        keep(event, event->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->mimeData()
-                                                        : nullptr);
+    // Any key, even one that only moves the cursor or copies: it then acts on
+    // the whole text, as it would once the text is shown.
+    if (!showRestForInput()) {
         event->accept();
         return;
     }
@@ -433,14 +443,10 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    // A paste key kept while the box was showing its text pastes what the
-    // clipboard held when it was typed.
-    if (keptPaste_)
-        source = keptPaste_;
-    if (keeping()) {
-        keep(nullptr, source);
+    // A paste made from code (paste()) reaches a box that is still showing
+    // its text too: the rest is shown first, as for a key.
+    if (!showRestForInput())
         return;
-    }
     if (isReadOnly() || !source->hasText())
         return;
     // A large text takes a while to go in: the user sees that the program is
@@ -475,10 +481,30 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     ensureCursorVisible();
 }
 
-// A box showing its text is read-only, and Qt refuses drops on it: it takes
-// them to keep instead.
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const bool edits = !event->commitString().isEmpty() || event->replacementLength() > 0;
+    if (edits && !showRestForInput()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // A middle click pastes the selection where the system has one (X11),
+    // into a box that takes typing.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        !showRestForInput()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+// A box showing its text is read-only, and Qt refuses drops on it: it offers
+// to take them itself, and shows the rest of its text once one comes.
 namespace {
-void offerToKeep(QDragMoveEvent* event) {
+void offerToTake(QDragMoveEvent* event) {
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
@@ -489,90 +515,28 @@ void offerToKeep(QDragMoveEvent* event) {
 } // namespace
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (keeping())
-        offerToKeep(event);
+    if (filling())
+        offerToTake(event);
     else
         QPlainTextEdit::dragEnterEvent(event);
 }
 
 void TextBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (keeping())
-        offerToKeep(event);
+    if (filling())
+        offerToTake(event);
     else
         QPlainTextEdit::dragMoveEvent(event);
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
-    if (!keeping()) {
-        // The widget lays out what was dropped once the drop is over, after
-        // insertFromMimeData: the wait cursor lasts until then.
-        const platform::WaitCursor working;
-        QPlainTextEdit::dropEvent(event);
-        return;
-    }
-    if (!event->mimeData()->hasText()) {
+    if (!showRestForInput()) {
         event->ignore();
         return;
     }
-    // The cursor goes where the text is dropped, as in a box that takes typing.
-    setTextCursor(cursorForPosition(event->position().toPoint()));
-    keep(nullptr, event->mimeData());
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void TextBox::keep(const QKeyEvent* key, const QMimeData* text) {
-    Kept kept{key ? std::unique_ptr<QKeyEvent>(key->clone()) : nullptr, nullptr, textCursor()};
-    // A paste key keeps what the clipboard holds now, even when that is no text.
-    if (text || (key && key->matches(QKeySequence::Paste))) {
-        kept.text = std::make_unique<QMimeData>();
-        if (text && text->hasText())
-            kept.text->setText(text->text());
-    }
-    kept_.push_back(std::move(kept));
-}
-
-void TextBox::takeWhatWasTypedNow() {
-    while (showing_ && !kept_.empty())
-        showMore();
-}
-
-void TextBox::takeKept() {
-    if (kept_.empty())
-        return;
-    // Each place follows the edits made before it goes in. The cursor is put
-    // there only where the user had moved it (a click, a drop): keys that
-    // move it themselves (arrows, Backspace) then act as they would have. In
-    // the end the cursor goes back to where the user left it.
-    const QTextCursor last = textCursor();
-    QTextCursor previous;
-    bool first = true;
-    while (!kept_.empty()) {
-        const Kept kept = std::move(kept_.front());
-        kept_.pop_front();
-        if (first || kept.place != previous)
-            setTextCursor(kept.place);
-        first = false;
-        previous = kept.place;
-        keptPaste_ = kept.text.get();
-        try {
-            if (kept.key) {
-                // The key goes the way a key typed does: the KeyPress signal,
-                // the memory checks, and whatever the program does with keys.
-                // A keystroke that a handler queues in answer to the key
-                // follows it, before the next one.
-                QCoreApplication::sendEvent(this, kept.key.get());
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::KeyPress);
-            } else {
-                insertFromMimeData(kept.text.get());
-            }
-        } catch (const std::bad_alloc&) {
-            platform::reportOutOfMemory();
-        }
-        keptPaste_ = nullptr;
-    }
-    if (previous != last)
-        setTextCursor(last);
+    // The widget lays out what was dropped once the drop is over, after
+    // insertFromMimeData: the wait cursor lasts until then.
+    const platform::WaitCursor working;
+    QPlainTextEdit::dropEvent(event);
 }
 
 } // namespace platform

@@ -14,26 +14,28 @@
 // out-of-memory message, and a text that cannot be shown whole stays read-only
 // with what could be shown, its bytes all kept.
 //
-// A long text is shown piece by piece (see showing_ below). What the user types,
-// pastes or drops into the box meanwhile is kept, and goes in, in order, once
-// the box takes typing: the keys are sent to it again as they were typed.
+// A long text is shown piece by piece (see showing_ below). The first key, paste
+// or drop that reaches the box meanwhile shows the rest at once, under the wait
+// cursor, and then goes in the ordinary way: it, and all that follows it, act
+// as they would once the whole text is shown, in the order and in the boxes
+// the user gave them.
 
 #include "platform/largememory.h"
 
 #include <QPlainTextEdit>
 #include <QString>
-#include <QTextCursor>
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QInputMethodEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QMimeData;
 
 namespace platform {
@@ -64,10 +66,6 @@ public:
     // first. Throws std::bad_alloc, with the text as it was, when the room
     // cannot be had.
     void reserve(std::size_t size);
-    // A box still showing its text that has kept what the user typed meanwhile
-    // shows the rest now and lets it go in, so that a command reading the text
-    // (Save) reads it with what was typed. Any other box is left as it is.
-    void takeWhatWasTypedNow();
 
     // Lends the texts of boxes to borrowers (one each, in order) without
     // copying them, and takes them back when the loan ends, which cannot
@@ -121,6 +119,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -129,13 +129,13 @@ protected:
 
 private:
     void actOnKey(QKeyEvent* event);
-    // True while what the user types, pastes or drops is kept (kept_).
-    bool keeping() const { return showing_ && !locked_; }
-    // Keeps a copy of `key` (none for a paste or a drop) and of the text of
-    // `text` (for a paste key, the clipboard), with the cursor as it is now.
-    void keep(const QKeyEvent* key, const QMimeData* text);
-    // Lets what was kept go in, in order, once the box takes typing.
-    void takeKept();
+    // True while the box shows its text piece by piece and would take typing
+    // once all of it is shown.
+    bool filling() const { return showing_ && !locked_; }
+    // Before the user's input goes into a box that is filling: shows the rest
+    // of the text now. False when the memory ran out first (the box is then
+    // cut short, and the input is to have no effect).
+    bool showRestForInput();
     // The UTF-16 units the widget holds.
     std::size_t unitsShown() const;
     // True when the room for `work` can be had, and room for the widget's own
@@ -145,6 +145,8 @@ private:
     bool roomToEdit(platform::Room work) const;
     void applyLayout();
     void showMore();
+    // Shows the next piece; ends the showing after the last one.
+    void showPiece();
     void setShowing(bool on);
     // Ends the showing; with `cut`, what is shown is not all of the text.
     void stopShowing(bool cut) noexcept;
@@ -161,7 +163,8 @@ private:
     mutable bool edited_ = false;
     bool settingText_ = false;
     // A long text is shown piece by piece, between events, so that setting it
-    // never blocks for long; the box takes no typing until all of it is shown.
+    // never blocks for long; the box is read-only until all of it is shown,
+    // and the user's first input shows the rest at once (showRestForInput).
     // Each piece is converted for display when it is shown, straight from
     // text_ (which cannot change meanwhile): the whole text is never held a
     // second time in its displayed form. shown_ counts the bytes shown.
@@ -169,20 +172,6 @@ private:
     std::size_t shown_ = 0;
     // The wait cursor, while the box is showing its text.
     std::unique_ptr<ShowingCursor> showingCursor_;
-    // What the user typed, pasted or dropped while the box was showing its
-    // text, in order. It goes in once all of the text is shown; a text set
-    // anew, or one that cannot be shown whole (the user is told), leaves it out.
-    struct Kept {
-        // A key, sent to the box again; none for a paste or a drop.
-        std::unique_ptr<QKeyEvent> key;
-        // The text that a paste, a drop or a paste key puts in, as it was then.
-        std::unique_ptr<QMimeData> text;
-        // The cursor and the selection then: where it goes in.
-        QTextCursor place;
-    };
-    std::deque<Kept> kept_;
-    // While a kept paste key goes in: the text it pastes.
-    const QMimeData* keptPaste_ = nullptr;
     // Set when the memory ran out before all of the text could be shown: the
     // box then stays read-only until its text is set again.
     bool cut_ = false;
