@@ -14,8 +14,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -24,7 +22,9 @@
 
 namespace {
 
+using diskfiles::Mount;
 using diskfiles::readBytes;
+using diskfiles::setFileFlags;
 using diskfiles::writeBytes;
 
 QStringList entries(const std::string& dir) {
@@ -38,48 +38,6 @@ protected:
     QTemporaryDir tmp;
     std::string dir = tmp.path().toStdString();
 };
-
-// A file system mounted for a test, and taken away again when the test ends,
-// whatever happened in it.
-class Mount {
-public:
-    Mount(const std::string& source, const std::string& folder, const char* type,
-          unsigned long flags, const std::string& options)
-        : folder_(folder) {
-        ::mkdir(folder.c_str(), 0755);
-        mounted_ = ::mount(source.c_str(), folder.c_str(), type, flags,
-                           options.empty() ? nullptr : options.c_str()) == 0;
-        if (!mounted_)
-            why_ = std::strerror(errno);
-    }
-    ~Mount() {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    Mount(const Mount&) = delete;
-    Mount& operator=(const Mount&) = delete;
-    explicit operator bool() const { return mounted_; }
-    const std::string& why() const { return why_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-    std::string why_;
-};
-
-// Sets or clears the flags the system keeps a file from change with
-// (FS_IMMUTABLE_FL, FS_APPEND_FL); false where the file system has none.
-bool setFileFlags(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int now = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &now) == 0;
-    now = (now & ~(FS_IMMUTABLE_FL | FS_APPEND_FL)) | flags;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &now) == 0;
-    ::close(fd);
-    return done;
-}
 
 // The blocks the file system at `path` has free.
 unsigned long long freeBlocks(const std::string& path) {

@@ -12,13 +12,7 @@
 
 #include <functional>
 
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -459,23 +453,19 @@ class FolderOnASmallDisk {
 public:
     FolderOnASmallDisk(const std::string& path, const std::string& size,
                        const std::function<void(const std::string&)>& fill)
-        : path_(path), folder_(path + "/web") {
-        if (!QDir().mkpath(docs_test::qt(path)) ||
-            ::mount("tmpfs", path.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0) {
-            ADD_FAILURE() << "cannot mount a tmpfs on " << path << ": " << std::strerror(errno);
+        : mount_("tmpfs", path, "tmpfs", 0, "size=" + size), folder_(path + "/web") {
+        if (!mount_) {
+            ADD_FAILURE() << "cannot mount a tmpfs on " << path << ": " << mount_.why();
             return;
         }
-        mounted_ = true;
         EXPECT_EQ(::mkdir(folder_.c_str(), 0755), 0);
         fill(folder_);
-        immutable_ = setImmutable(true);
+        immutable_ = diskfiles::setFileFlags(folder_, FS_IMMUTABLE_FL);
         EXPECT_TRUE(immutable_) << "cannot make " << folder_ << " immutable";
     }
     ~FolderOnASmallDisk() {
         if (immutable_)
-            setImmutable(false);
-        if (mounted_)
-            ::umount2(path_.c_str(), MNT_DETACH);
+            diskfiles::setFileFlags(folder_, 0);
     }
     FolderOnASmallDisk(const FolderOnASmallDisk&) = delete;
     FolderOnASmallDisk& operator=(const FolderOnASmallDisk&) = delete;
@@ -493,23 +483,8 @@ public:
     }
 
 private:
-    bool setImmutable(bool on) {
-        const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    std::string path_;
+    diskfiles::Mount mount_;
     std::string folder_;
-    bool mounted_ = false;
     bool immutable_ = false;
 };
 
