@@ -10,21 +10,36 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/falloc.h>
+#include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
+
+// A write in place made ready and not yet done, with the room it takes on its
+// file system (its device): a file made ready after another on the same disk
+// must fit beside it. The claims are listed, under claimsLock, from `claims`.
+struct InPlaceClaim {
+    dev_t device;
+    std::uint64_t room;
+    InPlaceClaim* next;
+};
 
 namespace {
 
@@ -104,20 +119,73 @@ std::string followLinks(const std::string& path) {
     return path;
 }
 
+FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut, std::string room);
+
+// A path from the mount table, where a blank, a tab, a line break and a
+// backslash stand as "\" and three octal digits.
+std::string unescapeMountPath(std::string_view field) {
+    std::string path;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() &&
+            field.substr(i + 1, 3).find_first_not_of("01234567") == std::string_view::npos) {
+            path += static_cast<char>(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) |
+                                      (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            path += field[i];
+        }
+    }
+    return path;
+}
+
+// Whether the mount table of this process lists `path` (absolute, its folders
+// without links) as a mount point; nothing when the table cannot be read.
+std::optional<bool> listedAsMountPoint(const std::string& path) {
+    const FileRead table = readRegularFile("/proc/self/mountinfo", kAnySize, false, std::string());
+    if (!table.ok || table.bytes.empty())
+        return std::nullopt;
+    // Each line: mount id, parent id, device, root, mount point, ...
+    std::string_view rest = table.bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        for (int field = 0; field < 4 && !line.empty(); ++field) {
+            const std::size_t blank = line.find(' ');
+            line = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+        }
+        if (unescapeMountPath(line.substr(0, line.find(' '))) == path)
+            return true;
+    }
+    return false;
+}
+
 // True when a mount stands in the place of `target`, whose folder is
 // `folder`: the two then lie on different mounts. The devices cannot tell,
 // as an overlay shows each file with the device of the layer it comes from
-// and its folders with its own. Where the system names no mount, the rename
-// finds a mount point itself (EBUSY).
+// and its folders with its own. The mount each lies on is told by the
+// system's mount id, or, on kernels that name none, by the mount table.
+// Only where neither can be had do the devices decide.
 bool isMountPoint(const std::string& target, const std::string& folder) {
     struct statx file {};
     struct statx place {};
-    if (::statx(AT_FDCWD, target.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &file) != 0 ||
-        ::statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &place) != 0)
-        return false;
-    if ((file.stx_mask & place.stx_mask & STATX_MNT_ID) == 0)
-        return false;
-    return file.stx_mnt_id != place.stx_mnt_id;
+    if (::statx(AT_FDCWD, target.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &file) == 0 &&
+        ::statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &place) == 0 &&
+        (file.stx_mask & place.stx_mask & STATX_MNT_ID) != 0)
+        return file.stx_mnt_id != place.stx_mnt_id;
+    if (char* real = ::realpath(folder.c_str(), nullptr)) {
+        std::string path = real;
+        std::free(real);
+        if (!path.ends_with('/'))
+            path += '/';
+        path += nameOf(target);
+        if (const std::optional<bool> listed = listedAsMountPoint(path))
+            return *listed;
+    }
+    struct stat file2 {};
+    struct stat place2 {};
+    return ::lstat(target.c_str(), &file2) == 0 && ::stat(folder.c_str(), &place2) == 0 &&
+           file2.st_dev != place2.st_dev;
 }
 
 // Looks for what would keep a file in the same folder from taking the place
@@ -287,6 +355,123 @@ FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut,
     return read;
 }
 
+// File systems that write every changed block anew (copy-on-write, or
+// log-structured): writing a file over itself takes as much room again as
+// the bytes written, until the old blocks are let go.
+bool writesBlocksAnew(const struct statfs& fs) {
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x9123683EUL: // btrfs
+    case 0xCA451A4EUL: // bcachefs
+    case 0x2FC12FC1UL: // ZFS
+    case 0xF2F52010UL: // F2FS
+    case 0x3434UL:     // NILFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The bytes in [from, to) of the file `fd` that lie in extents it shares
+// with other files (reflink copies), which the file system copies before it
+// writes them. None where it tells no extents.
+std::uint64_t sharedBytes(int fd, std::uint64_t from, std::uint64_t to) {
+    constexpr unsigned kExtents = 64;
+    alignas(struct fiemap) unsigned char
+        buffer[sizeof(struct fiemap) + kExtents * sizeof(struct fiemap_extent)];
+    auto* map = reinterpret_cast<struct fiemap*>(buffer);
+    std::uint64_t shared = 0;
+    std::uint64_t at = from;
+    while (at < to) {
+        std::memset(buffer, 0, sizeof buffer);
+        map->fm_start = at;
+        map->fm_length = to - at;
+        map->fm_extent_count = kExtents;
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
+            break;
+        bool last = false;
+        for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
+            const struct fiemap_extent& extent = map->fm_extents[i];
+            const std::uint64_t begins = extent.fe_logical;
+            const std::uint64_t ends = begins + extent.fe_length;
+            const std::uint64_t start = std::max(begins, at);
+            const std::uint64_t end = std::min(ends, to);
+            if ((extent.fe_flags & FIEMAP_EXTENT_SHARED) != 0 && end > start)
+                shared += end - start;
+            at = std::max(at, ends);
+            last = last || (extent.fe_flags & FIEMAP_EXTENT_LAST) != 0;
+        }
+        if (last)
+            break;
+    }
+    return shared;
+}
+
+// The bytes in [0, size) of the file `fd`, which is `held` bytes long, that
+// lie in no block of its own: its holes and what lies past its end.
+std::uint64_t unheldBytes(int fd, std::uint64_t held, std::uint64_t size) {
+    std::uint64_t unheld = size > held ? size - held : 0;
+    std::uint64_t at = 0;
+    const std::uint64_t end = std::min(held, size);
+    while (at < end) {
+        const off_t data = ::lseek(fd, static_cast<off_t>(at), SEEK_DATA);
+        if (data < 0) {
+            // ENXIO: no data from here to the end. Any other failure: the
+            // file system tells no holes, and the file is taken to have none.
+            if (errno == ENXIO)
+                unheld += end - at;
+            break;
+        }
+        const auto dataAt = static_cast<std::uint64_t>(data);
+        if (dataAt >= end) {
+            unheld += end - at;
+            break;
+        }
+        unheld += dataAt - at;
+        const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        if (hole < 0)
+            break;
+        at = static_cast<std::uint64_t>(hole);
+    }
+    return unheld;
+}
+
+// The room on the disk that writing `size` bytes over the file `fd` where it
+// stands takes beyond the blocks the file holds and keeps: all of the bytes
+// where the file system writes changed blocks anew, else those that fall in
+// its holes, past its end, or on blocks it shares with other files. Nothing
+// with errno when the file system cannot be asked.
+std::optional<std::uint64_t> roomToWriteOver(int fd, const struct stat& file, std::uint64_t size) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return std::nullopt;
+    if (writesBlocksAnew(fs))
+        return size;
+    const auto held = static_cast<std::uint64_t>(file.st_size);
+    return unheldBytes(fd, held, size) + sharedBytes(fd, 0, std::min(held, size));
+}
+
+std::mutex claimsLock;
+InPlaceClaim* claims = nullptr;
+
+// 0 when the file system of `fd` has room for `room` more bytes beside what
+// the writes made ready before on it (`device`) take, with a margin for the
+// blocks that lead to the data; else ENOSPC, or why it could not be asked.
+// The room the user may use is counted, not the part a file system keeps for
+// the superuser. Called under the lock.
+int haveRoomBeside(int fd, dev_t device, std::uint64_t room) {
+    struct statvfs disk {};
+    if (::fstatvfs(fd, &disk) != 0)
+        return errno;
+    std::uint64_t total = room;
+    for (const InPlaceClaim* claim = claims; claim; claim = claim->next)
+        if (claim->device == device)
+            total += claim->room;
+    const std::uint64_t block = disk.f_frsize ? disk.f_frsize : 4096;
+    const std::uint64_t margin = total / 32 + 16 * block;
+    const std::uint64_t free = static_cast<std::uint64_t>(disk.f_bavail) * block;
+    return total <= free && margin <= free - total ? 0 : ENOSPC;
+}
+
 } // namespace
 
 QString toQt(const std::string& path) {
@@ -341,17 +526,23 @@ void PendingFile::cancel() {
     if (!temporary_.empty())
         (void)::unlink(temporary_.c_str());
     temporary_.clear();
-    if (reserved_) {
-        // The room reserved for a write in place that is not made goes back:
-        // the file is cut to the size it has, which drops what lies past its
-        // end, and gets back the times it had.
-        (void)::ftruncate(inPlace_, before_.st_size);
-        const timespec times[2] = {before_.st_atim, before_.st_mtim};
-        (void)::futimens(inPlace_, times);
-        reserved_ = false;
-    }
+    dropClaim();
     closeDescriptor(inPlace_);
     std::string().swap(bytes_);
+}
+
+void PendingFile::dropClaim() noexcept {
+    if (!claim_)
+        return;
+    const std::lock_guard lock(claimsLock);
+    for (InPlaceClaim** at = &claims; *at; at = &(*at)->next) {
+        if (*at == claim_) {
+            *at = claim_->next;
+            break;
+        }
+    }
+    delete claim_;
+    claim_ = nullptr;
 }
 
 FileResult PendingFile::prepare(const std::string& path, const std::string& bytes,
@@ -447,34 +638,40 @@ FileResult PendingFile::linkBesideTarget() {
 
 // The folder takes no new file, but the target itself may be written: it is
 // opened for writing now, so that the commit cannot fail for want of the
-// right, and the room its new bytes take on the disk is reserved, its size
-// kept, so that a full disk is found now and not half-way through the commit.
-// The bytes are kept for the commit. A file system that reserves no room
-// (EOPNOTSUPP) is written all the same.
+// right, and the disk is asked whether it has the room the new bytes take
+// beyond the blocks the file holds, beside the other writes in place made
+// ready on it, so that a full disk is found now and not half-way through the
+// commit. Nothing is reserved: reserving room would change the file's times,
+// which a user who does not own it cannot set back. The file is not touched
+// until the commit; the bytes are kept for it.
 FileResult PendingFile::prepareInPlace(const std::string& bytes) {
     const auto fail = [this](int cause) {
         cancel();
         return failedWith(cause);
     };
     inPlace_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (inPlace_ < 0 || ::fstat(inPlace_, &before_) != 0)
+    struct stat st {};
+    if (inPlace_ < 0 || ::fstat(inPlace_, &st) != 0)
         return fail(errno);
-    if (!bytes.empty()) {
-        const int reserved =
-            ::fallocate(inPlace_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size()));
-        const int cause = errno;
-        // Even a reservation that failed may have taken some room.
-        struct stat now {};
-        reserved_ = ::fstat(inPlace_, &now) != 0 || now.st_blocks != before_.st_blocks;
-        if (reserved != 0 && cause != EOPNOTSUPP && cause != ENOSYS)
-            return fail(cause);
-    }
+    const std::optional<std::uint64_t> room = roomToWriteOver(inPlace_, st, bytes.size());
+    if (!room)
+        return fail(errno);
     try {
+        claim_ = new InPlaceClaim{st.st_dev, *room, nullptr};
         bytes_ = bytes;
     } catch (const std::bad_alloc&) {
-        cancel();
-        return failedWith(ENOMEM);
+        return fail(ENOMEM);
     }
+    // A write that takes no room beyond the file's own blocks fits whatever
+    // the disk has free.
+    const std::lock_guard lock(claimsLock);
+    if (const int cause = *room > 0 ? haveRoomBeside(inPlace_, st.st_dev, *room) : 0) {
+        delete claim_;
+        claim_ = nullptr;
+        return fail(cause);
+    }
+    claim_->next = claims;
+    claims = claim_;
     return done();
 }
 
@@ -482,9 +679,6 @@ FileResult PendingFile::commit() {
     if (inPlace_ >= 0) {
         const int fd = inPlace_;
         int cause = 0;
-        // The room reserved is the file's own now; the truncation drops
-        // what is left of it.
-        reserved_ = false;
         if (!writeAll(fd, bytes_.data(), bytes_.size(), true) ||
             ::ftruncate(fd, static_cast<off_t>(bytes_.size())) != 0 ||
             (::fdatasync(fd) != 0 && errno != EINVAL))
@@ -512,11 +706,16 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
 }
 
 FileResult copyFile(const std::string& from, const std::string& to) {
-    const Descriptor source{
-        from.empty() ? -1 : ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (from.empty())
+        return failedWith(ENOENT);
+    const Descriptor source{::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     struct stat st {};
-    if (source.fd < 0 || ::fstat(source.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return failed(ENOENT, "The file to copy does not exist.");
+    if (source.fd < 0 || ::fstat(source.fd, &st) != 0)
+        return failedWith(errno);
+    if (S_ISDIR(st.st_mode))
+        return failedWith(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return failed(EINVAL, "Not a regular file");
     struct stat target {};
     if (::stat(to.c_str(), &target) == 0 && target.st_dev == st.st_dev &&
         target.st_ino == st.st_ino)

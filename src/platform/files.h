@@ -15,6 +15,8 @@
 
 namespace platform {
 
+struct InPlaceClaim;
+
 // What a file operation came to. When it failed, `error` holds the reason in
 // the system's words and `code` the system's error number (errno).
 struct FileResult {
@@ -104,10 +106,14 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
 // With ClosedFolder::WriteInPlace, a target in a folder that takes no new file
 // (the user may not create one there) but that may itself be written is
 // written where it stands instead, by the commit: the bytes are kept until
-// then, and prepare() reserves the room they take on the disk, so that a full
-// disk is found before any file is touched; a file not committed gives that
-// room back. Such a write cannot be undone half-way as a rename can: a
-// program ended during it leaves the file half-written.
+// then, and the file is not touched before. prepare() makes sure that the disk
+// has the room they take beyond the blocks the file holds (all of them where
+// the file system writes changed blocks anew, as btrfs does, or where the
+// file shares its blocks with a copy), beside the room of the writes in place
+// made ready on the same disk and not yet committed or cancelled, and fails
+// with ENOSPC when it has not. So a pair that does not fit is refused before
+// either file is touched. Such a write cannot be undone half-way as a rename
+// can: a program ended during it leaves the file half-written.
 class PendingFile {
 public:
     enum class ClosedFolder { Refuse, WriteInPlace };
@@ -144,23 +150,25 @@ private:
 
     FileResult prepareFile(const std::string& path, Content content, ClosedFolder closed);
     FileResult prepareInPlace(const std::string& bytes);
+    void dropClaim() noexcept;
 
     std::string target_;    // the file to replace, links followed
     int unnamed_ = -1;      // the prepared file while it has no name
     int named_ = -1;        // while it is written, where it was named at once
     std::string temporary_; // the prepared file's name; empty when none
     int replaced_ = -1;     // the file the commit replaces, held open
-    // Writing in place: the target opened for writing, and the bytes; the
-    // target as it was, and whether room was reserved for the bytes.
+    // Writing in place: the target opened for writing, the bytes, and the
+    // room they take on the disk, claimed until the write is done or not.
     int inPlace_ = -1;
     std::string bytes_;
-    struct stat before_ {};
-    bool reserved_ = false;
+    InPlaceClaim* claim_ = nullptr;
 };
 
 // Copies the regular file `from` to `to`, replacing `to` atomically as above,
 // through a PendingFile, so that a long name is replaced as any other.
 // Copying a file onto itself (under any name) leaves it unchanged and succeeds.
+// A source that cannot be opened fails with the system's reason; a folder with
+// EISDIR, anything else that is no regular file with EINVAL.
 FileResult copyFile(const std::string& from, const std::string& to);
 
 // Creates one folder level (the parent must exist).

@@ -39,6 +39,17 @@ protected:
     std::string dir = tmp.path().toStdString();
 };
 
+// Under the stand-in that takes the mount id away (KORVU_NO_MOUNT_ID set, see
+// tests/CMakeLists.txt), statx names none: the case runs as on a kernel
+// before 5.8.
+void expectNoMountIdWhereTakenAway(const std::string& path) {
+    if (!std::getenv("KORVU_NO_MOUNT_ID"))
+        return;
+    struct statx st {};
+    ASSERT_EQ(::statx(AT_FDCWD, path.c_str(), 0, STATX_MNT_ID, &st), 0);
+    EXPECT_EQ(st.stx_mask & STATX_MNT_ID, 0U) << "statx still names the mount";
+}
+
 // The blocks the file system at `path` has free.
 unsigned long long freeBlocks(const std::string& path) {
     struct statvfs st {};
@@ -200,6 +211,7 @@ TEST_F(Files, WhatOnlyTheSuperuserCanSetUpIsFoundWhenTheFileIsPrepared) {
     writeBytes(dir + "/other.htm", "other");
     const Mount bound(dir + "/other.htm", dir + "/mounted.htm", nullptr, MS_BIND, "");
     ASSERT_TRUE(bound) << bound.why();
+    expectNoMountIdWhereTakenAway(dir + "/mounted.htm");
     writeBytes(dir + "/kept.htm", "old");
     writeBytes(dir + "/grows.htm", "old");
     if (!setFileFlags(dir + "/kept.htm", FS_IMMUTABLE_FL) ||
@@ -264,6 +276,7 @@ TEST_F(Files, AFileOfAnOverlaysLowerLayerIsReplaced) {
     ASSERT_EQ(::stat(merged.c_str(), &folder), 0);
     if (file.st_dev == folder.st_dev)
         GTEST_SKIP() << "this overlay shows one device for all its files";
+    expectNoMountIdWhereTakenAway(merged + "/page.htm");
     for (const char* bytes : {"first", "second"}) {
         ASSERT_TRUE(platform::writeFileAtomically(merged + "/page.htm", bytes)) << bytes;
         EXPECT_EQ(readBytes(merged + "/page.htm"), bytes);
@@ -346,10 +359,11 @@ TEST_F(Files, AFileTheSuperuserReplacesKeepsItsOwner) {
     }
 }
 
-// A file written in place reserves the room of its new bytes when it is made
-// ready: on a full disk it fails then, before any file is touched, and one
-// made ready and not written gives its room back. A page that does not fit,
-// and a page that fits beside a field file that does not.
+// A file written in place finds out whether the disk has the room of its new
+// bytes when it is made ready, beside the other files made ready on it: on a
+// full disk it fails then, before any file is touched, and nothing is taken
+// from the disk until the commit. A page that does not fit, and a page that
+// fits beside a field file that does not.
 TEST_F(Files, AWriteInPlaceThatDoesNotFitIsFoundWhenItIsMadeReady) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs the superuser, to mount and to close a folder to new files";
@@ -379,7 +393,7 @@ TEST_F(Files, AWriteInPlaceThatDoesNotFitIsFoundWhenItIsMadeReady) {
         platform::PendingFile first;
         platform::PendingFile second;
         ASSERT_TRUE(first.prepare(page, fits, Closed::WriteInPlace));
-        EXPECT_LT(freeBlocks(disk), free);
+        EXPECT_EQ(freeBlocks(disk), free);
         EXPECT_EQ(second.prepare(fields, large, Closed::WriteInPlace).code, ENOSPC);
         first.cancel();
         EXPECT_EQ(freeBlocks(disk), free);
@@ -653,6 +667,88 @@ TEST_F(Files, CopiesUnderTheLongestNamesAreReplaced) {
             EXPECT_EQ(entries(dir + "/site").size(), 1);
         }
         ASSERT_EQ(::unlink(to.c_str()), 0);
+    }
+}
+
+// Bytes of every value, in no run that repeats at a round length.
+std::string patterned(std::size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + i / 4093 + seed) % 251);
+    return bytes;
+}
+
+// A copy holds every byte of its source, whatever its length: a source
+// read piece by piece is read to its end.
+TEST_F(Files, ACopyHoldsEveryByteOfItsSource) {
+    const std::string from = dir + "/picture.gif";
+    const std::string to = dir + "/site/picture.gif";
+    ::mkdir((dir + "/site").c_str(), 0755);
+    for (const std::size_t size : {0UL, 1UL, 65535UL, 65536UL, 65537UL, 196619UL, 1048583UL}) {
+        SCOPED_TRACE(size);
+        const std::string bytes = patterned(size, static_cast<unsigned>(size));
+        writeBytes(from, bytes);
+        ASSERT_TRUE(platform::copyFile(from, to));
+        const std::string copied = readBytes(to);
+        EXPECT_EQ(copied.size(), size);
+        EXPECT_TRUE(copied == bytes) << "the copy differs from its source";
+    }
+}
+
+// A copy that does not fit on the disk fails, and the copy made before it
+// stays whole, with nothing else left beside it.
+TEST_F(Files, ACopyThatDoesNotFitLeavesTheCopyBeforeItWhole) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to mount";
+    const std::string disk = dir + "/disk";
+    const Mount small("tmpfs", disk, "tmpfs", 0, "size=1m");
+    ASSERT_TRUE(small) << small.why();
+    const std::string to = disk + "/picture.gif";
+    const std::string before = patterned(300 << 10, 1);
+    writeBytes(to, before);
+    const std::string from = dir + "/picture.gif";
+    writeBytes(from, patterned(2 << 20, 2));
+    const platform::FileResult copied = platform::copyFile(from, to);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(copied.code, ENOSPC);
+    EXPECT_TRUE(readBytes(to) == before) << "the copy before is not whole";
+    EXPECT_EQ(entries(disk), QStringList{QStringLiteral("picture.gif")});
+}
+
+// A copy whose source cannot be opened, or is no file, fails with the reason,
+// and the copy already there stays as it is.
+TEST_F(Files, ACopyWhoseSourceCannotBeOpenedSaysWhy) {
+    struct Case {
+        const char* what;
+        std::string from;
+        int code;
+        const char* error;
+    };
+    writeBytes(dir + "/secret.gif", "GIF89a secret", 0);
+    ::mkdir((dir + "/folder.gif").c_str(), 0755);
+    ASSERT_EQ(::symlink("missing.gif", (dir + "/dangling.gif").c_str()), 0);
+    ASSERT_EQ(::symlink("loop.gif", (dir + "/loop.gif").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir + "/pipe.gif").c_str(), 0644), 0);
+    std::vector<Case> cases = {
+        {"no such file", dir + "/missing.gif", ENOENT, nullptr},
+        {"a link to nothing", dir + "/dangling.gif", ENOENT, nullptr},
+        {"links in a loop", dir + "/loop.gif", ELOOP, nullptr},
+        {"a folder", dir + "/folder.gif", EISDIR, nullptr},
+        {"a pipe", dir + "/pipe.gif", EINVAL, "Not a regular file"},
+        {"no name", "", ENOENT, nullptr},
+    };
+    if (::geteuid() != 0) // the superuser reads any file
+        cases.push_back({"a file that may not be read", dir + "/secret.gif", EACCES, nullptr});
+    const std::string to = dir + "/site/copy.gif";
+    writeBytes(to, "GIF89a kept");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::FileResult copied = platform::copyFile(c.from, to);
+        EXPECT_FALSE(copied);
+        EXPECT_EQ(copied.code, c.code);
+        EXPECT_EQ(copied.error, c.error ? c.error : std::strerror(c.code));
+        EXPECT_EQ(readBytes(to), "GIF89a kept");
+        EXPECT_EQ(entries(dir + "/site"), QStringList{QStringLiteral("copy.gif")});
     }
 }
 
