@@ -23,6 +23,7 @@
 namespace {
 
 using diskfiles::Mount;
+using diskfiles::patterned;
 using diskfiles::readBytes;
 using diskfiles::setFileFlags;
 using diskfiles::writeBytes;
@@ -362,8 +363,8 @@ TEST_F(Files, AFileTheSuperuserReplacesKeepsItsOwner) {
 // A file written in place finds out whether the disk has the room of its new
 // bytes when it is made ready, beside the other files made ready on it: on a
 // full disk it fails then, before any file is touched, and nothing is taken
-// from the disk until the commit. A page that does not fit, and a page that
-// fits beside a field file that does not.
+// from the disk until the commit. A page that does not fit, a page that fits
+// beside a field file that does not, and two that each fit alone.
 TEST_F(Files, AWriteInPlaceThatDoesNotFitIsFoundWhenItIsMadeReady) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs the superuser, to mount and to close a folder to new files";
@@ -397,6 +398,17 @@ TEST_F(Files, AWriteInPlaceThatDoesNotFitIsFoundWhenItIsMadeReady) {
         EXPECT_EQ(second.prepare(fields, large, Closed::WriteInPlace).code, ENOSPC);
         first.cancel();
         EXPECT_EQ(freeBlocks(disk), free);
+    }
+    {
+        // Each fits alone, not both: the second is refused, and fits once
+        // the first is cancelled.
+        const std::string half(520 << 10, 'h');
+        platform::PendingFile first;
+        platform::PendingFile second;
+        ASSERT_TRUE(first.prepare(page, half, Closed::WriteInPlace));
+        EXPECT_EQ(second.prepare(fields, half, Closed::WriteInPlace).code, ENOSPC);
+        first.cancel();
+        EXPECT_TRUE(second.prepare(fields, half, Closed::WriteInPlace));
     }
     EXPECT_EQ(readBytes(page), "old page");
     EXPECT_EQ(readBytes(fields), "old fields");
@@ -668,14 +680,6 @@ TEST_F(Files, CopiesUnderTheLongestNamesAreReplaced) {
         }
         ASSERT_EQ(::unlink(to.c_str()), 0);
     }
-}
-
-// Bytes of every value, in no run that repeats at a round length.
-std::string patterned(std::size_t size, unsigned seed) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 4093 + seed) % 251);
-    return bytes;
 }
 
 // A copy holds every byte of its source, whatever its length: a source

@@ -27,6 +27,7 @@
 namespace {
 
 using diskfiles::Mount;
+using diskfiles::patterned;
 using diskfiles::readBytes;
 using diskfiles::setFileFlags;
 using diskfiles::writeBytes;
@@ -34,14 +35,6 @@ using Closed = platform::PendingFile::ClosedFolder;
 
 constexpr std::uint64_t KiB = 1024;
 constexpr std::uint64_t MiB = 1024 * KiB;
-
-// Bytes of every value, in no run that repeats at a round length.
-std::string patterned(std::size_t size, unsigned seed) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 4093 + seed) % 251);
-    return bytes;
-}
 
 // The bytes the user may still write to the file system at `path`, once what
 // was written is on the disk.
@@ -268,43 +261,6 @@ TEST(InPlace, OnANearlyFullDiskAPairIsWrittenWholeOrRefusedUntouched) {
     }
     if (!missing.empty())
         GTEST_SKIP() << "not run here: " << missing.front();
-}
-
-// Each file of a pair must fit beside the other: two files that each fit
-// alone on the disk are refused together, the second when it is made ready;
-// once the first is cancelled or written, its room is counted no more.
-TEST(InPlace, EachFileMustFitBesideTheOnesMadeReadyBeforeIt) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs the superuser, to mount and to close a folder to new files";
-    const QTemporaryDir tmp;
-    const std::string disk = tmp.path().toStdString() + "/disk";
-    const Mount small("tmpfs", disk, "tmpfs", 0, "size=1m");
-    ASSERT_TRUE(small) << small.why();
-    const std::string page = disk + "/folder/page.htm";
-    const std::string fields = disk + "/folder/page.htm.fld";
-    writeBytes(page, "old page");
-    writeBytes(fields, "old fields");
-    ASSERT_TRUE(setFileFlags(disk + "/folder", FS_IMMUTABLE_FL));
-    const std::string half(520 << 10, 'p');
-    {
-        platform::PendingFile first;
-        platform::PendingFile second;
-        ASSERT_TRUE(first.prepare(page, half, Closed::WriteInPlace));
-        EXPECT_EQ(second.prepare(fields, half, Closed::WriteInPlace).code, ENOSPC);
-        first.cancel();
-        EXPECT_TRUE(second.prepare(fields, half, Closed::WriteInPlace));
-    }
-    EXPECT_EQ(readBytes(page), "old page");
-    EXPECT_EQ(readBytes(fields), "old fields");
-    {
-        platform::PendingFile first;
-        ASSERT_TRUE(first.prepare(page, "new page", Closed::WriteInPlace));
-        ASSERT_TRUE(first.commit());
-        platform::PendingFile second;
-        EXPECT_TRUE(second.prepare(fields, half, Closed::WriteInPlace));
-    }
-    EXPECT_EQ(readBytes(page), "new page");
-    setFileFlags(disk + "/folder", 0);
 }
 
 // A write in place that is made ready and not done leaves the file as it

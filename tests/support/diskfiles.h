@@ -32,6 +32,15 @@ inline std::string readBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Bytes of every value, in no run that repeats at a round length, so that a
+// piece lost, doubled or moved shows.
+inline std::string patterned(std::size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + i / 4093 + seed) % 251);
+    return bytes;
+}
+
 // Puts exactly these bytes at path, making the folders that lead to it, and
 // gives the file the mode.
 inline void writeBytes(const std::string& path, const std::string& bytes, mode_t mode = 0644) {
