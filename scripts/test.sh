@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test. Then builds again with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the unit,
-# platform and window tests there, and last fuzzes every harness for a minute
+# platform, window and out-of-memory tests there (the last report themselves
+# skipped, since a sanitized program cannot run under their address-space
+# limits), and last fuzzes every harness for a minute
 # (scripts/fuzz.sh, build-fuzz/). Stops at the first failure, with a non-zero
 # exit status.
 #
