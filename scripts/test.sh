@@ -19,10 +19,11 @@ phase() {
 }
 
 phase "Installing what is needed"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 phase "Building (build/)"
-scripts/build.sh
+# With the tests, also where scripts/run.sh built build/ without them.
+scripts/build.sh -DKORVU_BUILD_TESTS=ON
 
 phase "Unit, platform, window and out-of-memory tests"
 ctest --test-dir build -E '^e2e\.' --output-on-failure --parallel "$jobs"
