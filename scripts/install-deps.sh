@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the program needs (Debian).
+# Installs the Debian packages that building and running the program need, and
+# with the argument "test" also those that building and running the tests need.
+#   scripts/install-deps.sh [test]
 set -euo pipefail
+
+# The compiler and build tools, Qt, the X11 client library (the window frame,
+# platform/windowframe.cpp), and the fonts: the stand-ins for the windows'
+# fonts (platform/controls/fonts.h) and the one the artwork is drawn in at
+# build time.
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
-    libgtest-dev googletest
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool x11-utils imagemagick openbox strace
-    fusefat fuse3 dosfstools
+)
+# The tests: GoogleTest; the X server, window manager and tools of the
+# end-to-end tests; the file systems the file tests make and mount; clang and
+# LLVM for the sanitized build and the fuzzers; the browser of the preview tests.
+test_packages=(
+    libgtest-dev googletest
+    xvfb xauth xdotool x11-utils imagemagick openbox strace xclip
+    fusefat fuse3 dosfstools btrfs-progs xfsprogs
     clang libclang-rt-14-dev llvm
     chromium
 )
+case "${1:-}" in
+"") ;;
+test) packages+=("${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [test]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test. Then builds again with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the unit,
-# platform and window tests there, and last fuzzes every harness for a minute
+# platform, window and out-of-memory tests there (the last report themselves
+# skipped, since a sanitized program cannot run under their address-space
+# limits), and last fuzzes every harness for a minute
 # (scripts/fuzz.sh, build-fuzz/). Stops at the first failure, with a non-zero
 # exit status.
 #
@@ -17,10 +19,11 @@ phase() {
 }
 
 phase "Installing what is needed"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 phase "Building (build/)"
-scripts/build.sh
+# With the tests, also where scripts/run.sh built build/ without them.
+scripts/build.sh -DKORVU_BUILD_TESTS=ON
 
 phase "Unit, platform, window and out-of-memory tests"
 ctest --test-dir build -E '^e2e\.' --output-on-failure --parallel "$jobs"

@@ -28,7 +28,9 @@ Ombrix::Ombrix(QWidget* parent)
       yield_([](int, int) { QCoreApplication::processEvents(); }) {
     ui_->setupUi(this);
     // Shown over the main window. Not a FixedDialog: its showing runs the
-    // whole animation (ShowModal), and its close box only hides the words.
+    // whole animation (ShowModal), and its close box, like a click on the
+    // photo, hides the words and closes the window while the animation runs on
+    // unseen to its end.
     platform::setUpFixedWindow(*this);
     Picture1 = ui_->Picture1;
     Image1 = ui_->Image1;

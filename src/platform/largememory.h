@@ -13,9 +13,11 @@
 // the system decides whether it does. Every other allocation is left as it is.
 //
 // A command that needs memory in proportion to a page (Open, Save, Preview,
-// Bundle, a paste) first asks haveRoom for all of it, and refuses with the
-// out-of-memory message when it is not there: a failed allocation half-way,
-// inside the window toolkit above all, could not be undone or even survived.
+// Bundle, a paste) first asks haveRoom for all of it, and so does a key that
+// types into a text box, for the room the box's text may move to as it grows
+// (platform/controls/textbox.h). Each refuses with the out-of-memory message
+// when the room is not there: a failed allocation half-way, inside the window
+// toolkit above all, could not be undone or even survived.
 
 #include "platform/services.h"
 

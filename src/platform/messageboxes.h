@@ -30,7 +30,9 @@ void tellOutOfMemoryLater();
 // Shows `text` (lines broken at CR LF or at a lone CR) under `title`, with the
 // buttons that `style` names (OK, Yes-No or Yes-No-Cancel, the first one the
 // default) and the exclamation icon when style holds 48. Escape and the close
-// box answer Cancel, No or OK: the last button.
+// box answer Cancel, No or OK: the last button. A run of more than 40
+// characters without a blank (a long file name) may break between any two of
+// its characters, so that the box shows it whole within the screen.
 class QtMessageBoxes : public MessageBoxes {
 public:
     int show(const std::string& text, int style, const std::string& title) override;

@@ -8,7 +8,7 @@
 // rendered by shell/core/profile.h; the file itself is read and written here,
 // through the platform layer.
 
-#include "shell/core/files.h"
+#include "shell/core/settingvalues.h"
 
 #include <string>
 

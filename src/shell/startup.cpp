@@ -5,7 +5,7 @@
 #include "platform/controls/combobox.h"
 #include "platform/controls/optionbutton.h"
 #include "platform/skip.h"
-#include "shell/core/files.h"
+#include "shell/core/settingvalues.h"
 #include "shell/forms.h"
 #include "shell/frmmain.h"
 #include "shell/help.h"

@@ -1,4 +1,4 @@
-#include "shell/core/files.h"
+#include "shell/core/settingvalues.h"
 
 #include <gtest/gtest.h>
 
