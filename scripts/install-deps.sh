@@ -7,7 +7,7 @@ packages=(
     libgtest-dev googletest
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick openbox strace
-    fusefat fuse3 dosfstools
+    fusefat fuse3 dosfstools btrfs-progs xfsprogs e2fsprogs
     clang libclang-rt-14-dev llvm
     chromium
 )
