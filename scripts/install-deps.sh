@@ -19,7 +19,7 @@ packages=(
 test_packages=(
     libgtest-dev googletest
     xvfb xauth xdotool x11-utils imagemagick openbox strace xclip
-    fusefat fuse3 dosfstools btrfs-progs xfsprogs
+    fusefat fuse3 dosfstools btrfs-progs xfsprogs e2fsprogs
     clang libclang-rt-14-dev llvm
     chromium
 )
