@@ -11,7 +11,9 @@
 #          Backspace of its own), then letters typed in Main Text;
 #   cut    Shift+End, Ctrl+X, Down, Ctrl+V, Ctrl+V in Main Text, then Ctrl+V
 #          in the heading;
-#   copy   Shift+End, Ctrl+C, Down, Ctrl+V in Main Text.
+#   copy   Shift+End, Ctrl+C, Down, Ctrl+V in Main Text;
+#   heading  "ab", Enter and "cd" typed in the heading at an ordinary pace:
+#          the Backspace the editor gives for Enter comes before "cd".
 set -uo pipefail
 
 timeout_s=60
@@ -54,6 +56,11 @@ input_copy() {
     xdotool key --delay 50 shift+End ctrl+c Down ctrl+v
 }
 
+input_heading() {
+    click "$main" standard_heading
+    xdotool key --delay 40 a b Return c d
+}
+
 # Starts the program, opens the large page, gives it INPUT WHEN (during: while
 # it fills in; after: once it has), saves it as $pages/INPUT_WHEN.htm and ends
 # the program.
@@ -85,7 +92,7 @@ input_and_save() {
     stop_program
 }
 
-for input in enter cut copy; do
+for input in enter cut copy heading; do
     input_and_save "$input" after
     # The input changed the page, or the comparison shows nothing.
     cmp -s "$pages/${input}_after.htm.fld" "$big.fld" && fail "$input: the input changed nothing"

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using platform::TextBox;
 
@@ -402,6 +404,39 @@ INSTANTIATE_TEST_SUITE_P(
                   TwoBoxes::type(QStringLiteral("s"));
               }}),
     [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
+
+// Keys the user typed after Enter in the heading that reached the program
+// before the Enter was handled (all posted at once here) keep their place: the
+// Backspace the heading queues for Enter comes right after it, so it takes the
+// line break out again and leaves every letter. While the heading fills in,
+// the first key shows the rest of it and the others wait meanwhile.
+TEST(TextBox, TheBackspaceForEnterInAHeadingComesBeforeTheKeysTypedAfter) {
+    for (const bool whileFilling : {false, true}) {
+        SCOPED_TRACE(whileFilling ? "while the heading fills in" : "empty heading");
+        TwoBoxes boxes;
+        const std::string text = whileFilling ? longHeading() : std::string();
+        boxes.heading.setText(text);
+        boxes.heading.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &boxes.heading);
+        ASSERT_EQ(boxes.heading.isReadOnly(), whileFilling);
+        const std::array<std::pair<Qt::Key, const char*>, 6> keys{{{Qt::Key_A, "a"},
+                                                                   {Qt::Key_B, "b"},
+                                                                   {Qt::Key_Return, "\r"},
+                                                                   {Qt::Key_C, "c"},
+                                                                   {Qt::Key_D, "d"},
+                                                                   {Qt::Key_E, "e"}}};
+        for (const auto& [key, typed] : keys) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(
+                    &boxes.heading,
+                    new QKeyEvent(type, key, Qt::NoModifier, QString::fromLatin1(typed)));
+        }
+        showWhole(boxes.heading);
+        QCoreApplication::processEvents();
+        const std::string heading = boxes.heading.Text();
+        EXPECT_TRUE(heading == "abcde" + text) << heading.substr(0, 12);
+    }
+}
 
 // Arms a failure of the next change a box's widget makes, as an allocation
 // that finds no memory there would fail.

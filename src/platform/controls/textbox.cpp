@@ -2,6 +2,7 @@
 
 #include "platform/controls/colour.h"
 #include "platform/controls/displaytext.h"
+#include "platform/controls/keys.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
 #include "platform/waitcursor.h"
@@ -387,6 +388,9 @@ void TextBox::applyLayout() {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    // A key that the KeyPress handler queues to this box comes right after
+    // this one, before any key typed after it.
+    const platform::HandlingKey handling(this);
     // Any key, even one that only moves the cursor or copies: it then acts on
     // the whole text, as it would once the text is shown.
     if (!showRestForInput()) {
