@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -436,6 +438,102 @@ TEST(TextBox, TheBackspaceForEnterInAHeadingComesBeforeTheKeysTypedAfter) {
         const std::string heading = boxes.heading.Text();
         EXPECT_TRUE(heading == "abcde" + text) << heading.substr(0, 12);
     }
+}
+
+// A press on the selection of a box that fills in may start a drag: it shows
+// the rest first, so that the box takes typing and a drag moves the text out
+// of it, as once the box has filled in (out of a read-only box, Qt only copies
+// it). Any other press leaves the box filling in.
+TEST(TextBox, APressThatMayDragTheSelectionShowsTheRestFirst) {
+    struct Press {
+        const char* name;
+        bool select;
+        QPoint at;
+        bool showsRest;
+    };
+    const std::array<Press, 3> presses{{{"on the selection", true, {12, 8}, true},
+                                        {"away from the selection", true, {12, 120}, false},
+                                        {"with no selection", false, {12, 8}, false}}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        TextBox box;
+        box.resize(400, 200);
+        box.show();
+        box.setText(longMainText());
+        ASSERT_TRUE(box.isReadOnly());
+        if (press.select) {
+            QTextCursor first = box.textCursor();
+            first.setPosition(0);
+            first.setPosition(30, QTextCursor::KeepAnchor);
+            box.setTextCursor(first);
+        }
+        QTest::mousePress(box.viewport(), Qt::LeftButton, Qt::NoModifier, press.at);
+        EXPECT_EQ(!box.isReadOnly(), press.showsRest);
+        EXPECT_EQ((box.textInteractionFlags() & Qt::TextEditable) != 0, press.showsRest);
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, Qt::NoModifier, press.at);
+    }
+}
+
+// A drag over a box that fills in is taken with the action it proposes, as
+// by the box once it has filled in: a move stays a move.
+TEST(TextBox, ADragOverAFillingBoxIsTakenAsOnceTheBoxHasFilledIn) {
+    for (const bool whileFilling : {false, true}) {
+        SCOPED_TRACE(whileFilling ? "while the box fills in" : "once it has");
+        TextBox box;
+        box.resize(400, 200);
+        box.show();
+        box.setText(longMainText());
+        if (!whileFilling)
+            showWhole(box);
+        ASSERT_EQ(box.isReadOnly(), whileFilling);
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("dragged"));
+        // Shift: the drag proposes a move.
+        QDragEnterEvent enter(QPoint(60, 25), Qt::CopyAction | Qt::MoveAction, &dragged,
+                              Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(box.viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
+    }
+}
+
+// Ctrl+wheel over a box that fills in does what it does once the box has
+// filled in: it scrolls, as over any box that takes typing. Over a locked box,
+// which takes none, it zooms the text, as Qt does.
+TEST(TextBox, CtrlWheelOverAFillingBoxActsAsOnceTheBoxHasFilledIn) {
+    struct Wheeled {
+        qreal pointSize;
+        int scrolled;
+        bool operator==(const Wheeled&) const = default;
+    };
+    const auto wheel = [](const std::string& text, bool whileFilling, bool locked) {
+        TextBox box;
+        box.setScrollBars(2);
+        QFont font = box.font();
+        font.setPointSize(10);
+        box.setFont(font);
+        box.resize(400, 200);
+        box.show();
+        box.setLocked(locked);
+        box.setText(text);
+        if (!whileFilling && !locked)
+            showWhole(box);
+        EXPECT_EQ(box.isReadOnly(), whileFilling || locked);
+        const QPointF at(50, 50);
+        QWheelEvent ctrlWheel(at, box.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box.viewport(), &ctrlWheel);
+        return Wheeled{box.font().pointSizeF(), box.verticalScrollBar()->value()};
+    };
+    const std::string text = longMainText();
+    const Wheeled after = wheel(text, false, false);
+    EXPECT_EQ(after.pointSize, 10);
+    EXPECT_GT(after.scrolled, 0);
+    const Wheeled during = wheel(text, true, false);
+    EXPECT_EQ(during, after) << "point size " << during.pointSize << ", scrolled "
+                             << during.scrolled;
+    EXPECT_LT(wheel("locked", false, true).pointSize, 10);
 }
 
 // Arms a failure of the next change a box's widget makes, as an allocation

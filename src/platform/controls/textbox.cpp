@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -494,6 +495,32 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    // A press on the selection may start dragging it, and a drag out of a box
+    // that takes typing moves the text: the rest is shown first, as for a key.
+    if (filling() && event->button() == Qt::LeftButton && textCursor().hasSelection()) {
+        const int at = cursorForPosition(event->position().toPoint()).position();
+        if (at >= textCursor().selectionStart() && at <= textCursor().selectionEnd() &&
+            !showRestForInput()) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextBox::wheelEvent(QWheelEvent* event) {
+    // Qt zooms the text of a read-only box on Ctrl+wheel, and scrolls one that
+    // takes typing; a box that is read-only only while it fills in already
+    // acts as the box it will be.
+    if (filling()) {
+        QAbstractScrollArea::wheelEvent(event);
+        updateMicroFocus();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     // A middle click pastes the selection where the system has one (X11),
     // into a box that takes typing.
@@ -506,15 +533,16 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // A box showing its text is read-only, and Qt refuses drops on it: it offers
-// to take them itself, and shows the rest of its text once one comes.
+// to take them itself, with the action the drag proposes (a move out of a box
+// that takes typing), as a box that takes typing does, and shows the rest of
+// its text once one comes.
 namespace {
 void offerToTake(QDragMoveEvent* event) {
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
     }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    event->acceptProposedAction();
 }
 } // namespace
 

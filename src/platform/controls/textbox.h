@@ -15,10 +15,11 @@
 // with what could be shown, its bytes all kept.
 //
 // A long text is shown piece by piece (see showing_ below). The first key, paste
-// or drop that reaches the box meanwhile shows the rest at once, under the wait
-// cursor, and then goes in the ordinary way: it, and all that follows it, act
-// as they would once the whole text is shown, in the order and in the boxes
-// the user gave them.
+// or drop that reaches the box meanwhile, or a press that may drag its
+// selection, shows the rest at once, under the wait cursor, and then goes in
+// the ordinary way: it, and all that follows it, act as they would once the
+// whole text is shown, in the order and in the boxes the user gave them. The
+// wheel, too, acts meanwhile as it will then.
 
 #include "platform/largememory.h"
 
@@ -36,6 +37,7 @@
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 class QMimeData;
 
 namespace platform {
@@ -120,7 +122,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
