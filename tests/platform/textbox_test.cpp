@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -534,6 +536,77 @@ TEST(TextBox, CtrlWheelOverAFillingBoxActsAsOnceTheBoxHasFilledIn) {
     EXPECT_EQ(during, after) << "point size " << during.pointSize << ", scrolled "
                              << during.scrolled;
     EXPECT_LT(wheel("locked", false, true).pointSize, 10);
+}
+
+bool waitCursorShows() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// Keys that act on a selection of a large text, or on all of it, can keep
+// the program busy for seconds: the wait cursor shows while they work. An
+// ordinary key, and any key in a small box, leaves the cursor as it is.
+TEST(TextBox, AKeyThatMayTakeAWhileInALargeTextShowsTheWaitCursor) {
+    struct Key {
+        const char* name;
+        void (*prepare)(TextBox& box);
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool longInALargeText;
+    };
+    const auto nothing = [](TextBox&) {};
+    const auto selectAll = [](TextBox& box) { box.selectAll(); };
+    const auto cutAll = [](TextBox& box) {
+        box.selectAll();
+        box.cut();
+    };
+    const auto cutAllAndUndo = [](TextBox& box) {
+        box.selectAll();
+        box.cut();
+        box.undo();
+    };
+    const std::array<Key, 9> keys{{
+        {"select all", nothing, Qt::Key_A, Qt::ControlModifier, true},
+        {"select to the end", nothing, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, true},
+        {"copy", selectAll, Qt::Key_C, Qt::ControlModifier, true},
+        {"cut", selectAll, Qt::Key_X, Qt::ControlModifier, true},
+        {"letter over the selection", selectAll, Qt::Key_Y, Qt::NoModifier, true},
+        {"undo", cutAll, Qt::Key_Z, Qt::ControlModifier, true},
+        {"redo", cutAllAndUndo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, true},
+        {"letter", nothing, Qt::Key_Y, Qt::NoModifier, false},
+        {"right", nothing, Qt::Key_Right, Qt::NoModifier, false},
+    }};
+    // A little over a million characters, in short lines, which are laid out
+    // quickly.
+    std::string largeText;
+    while (largeText.size() < 1'100'000)
+        largeText += std::string(98, 'x') + "\r\n";
+    for (const bool large : {false, true}) {
+        for (const Key& key : keys) {
+            SCOPED_TRACE(std::string(key.name) + (large ? " in a large text" : " in a small one"));
+            TextBox box;
+            box.setScrollBars(3);
+            box.setText(large ? largeText : std::string("a small text"));
+            showWhole(box);
+            key.prepare(box);
+            // What the key did, seen while it works: a change of the cursor,
+            // of the selection, of the text or of the clipboard.
+            int seen = 0;
+            int seenWaiting = 0;
+            const auto note = [&] {
+                ++seen;
+                seenWaiting += waitCursorShows() ? 1 : 0;
+            };
+            QObject::connect(&box, &QPlainTextEdit::cursorPositionChanged, &box, note);
+            QObject::connect(&box, &QPlainTextEdit::selectionChanged, &box, note);
+            QObject::connect(&box, &QPlainTextEdit::textChanged, &box, note);
+            QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &box, note);
+            QTest::keyClick(&box, key.key, key.modifiers);
+            ASSERT_GT(seen, 0) << "the key did nothing";
+            EXPECT_EQ(seenWaiting, large && key.longInALargeText ? seen : 0);
+            EXPECT_FALSE(waitCursorShows()) << "the wait cursor stayed";
+        }
+    }
 }
 
 // Arms a failure of the next change a box's widget makes, as an allocation

@@ -23,10 +23,17 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 namespace platform {
+
+namespace {
+// Characters from which a box's text is large: a key that acts on a selection
+// of it, or on all of it, can then keep the program busy for a while.
+constexpr int LargeText = 1 << 20;
+} // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
@@ -34,6 +41,8 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!settingText_)
             edited_ = true;
+        if (document()->characterCount() > LargeText)
+            heldLarge_ = true;
     });
     applyLayout();
 }
@@ -218,6 +227,7 @@ void TextBox::setText(std::string&& text) {
     text_ = std::move(text);
     edited_ = false;
     cut_ = false;
+    heldLarge_ = false;
     const std::size_t first = pieceEnd(text_, 0);
     setShowing(first < text_.size());
     shown_ = first;
@@ -388,6 +398,33 @@ void TextBox::applyLayout() {
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+bool TextBox::keyTakesLong(const QKeyEvent& key) const {
+    // Undo and redo can give back or take out a large text, even in a box
+    // that is small now.
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo))
+        return heldLarge_;
+    if (document()->characterCount() <= LargeText)
+        return false;
+    // A selection is copied for the system's selection as it is made, and a
+    // key replaces, cuts or copies it.
+    if (textCursor().hasSelection() || key.matches(QKeySequence::SelectAll))
+        return true;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // With Shift, the key makes a selection.
+        return (key.modifiers() & Qt::ShiftModifier) != 0;
+    default:
+        return false;
+    }
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
     // A key that the KeyPress handler queues to this box comes right after
     // this one, before any key typed after it.
@@ -398,6 +435,10 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // The user sees that the program is busy, as for a command.
+    std::optional<platform::WaitCursor> working;
+    if (keyTakesLong(*event))
+        working.emplace();
     const QString typed = event->text();
     if (!isReadOnly() && !typed.isEmpty() && !roomToEdit({})) {
         event->accept();
