@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
     libgtest-dev googletest
     fonts-liberation fonts-dejavu-core
-    xvfb xauth xdotool x11-utils imagemagick openbox strace
+    xvfb xauth xdotool xclip x11-utils imagemagick openbox strace
     fusefat fuse3 dosfstools
     clang libclang-rt-14-dev llvm
     chromium

@@ -13,12 +13,15 @@
 #          in the heading;
 #   copy   Shift+End, Ctrl+C, Down, Ctrl+V in Main Text;
 #   heading  "ab", Enter and "cd" typed in the heading at an ordinary pace:
-#          the Backspace the editor gives for Enter comes before "cd".
+#          the Backspace the editor gives for Enter comes before "cd";
+#   middle a middle click in Main Text, which pastes the X primary selection
+#          (set by xclip) there.
 set -uo pipefail
 
 timeout_s=60
 source "$(dirname "$0")/lib.sh"
 
+need_tools xclip
 e2e_begin
 
 make_program_and_large_page 50 50
@@ -61,6 +64,11 @@ input_heading() {
     xdotool key --delay 40 a b Return c d
 }
 
+input_middle() {
+    printf 'from the primary selection ' | xclip -selection primary >/dev/null 2>&1
+    click "$main" standard_text 2
+}
+
 # Starts the program, opens the large page, gives it INPUT WHEN (during: while
 # it fills in; after: once it has), saves it as $pages/INPUT_WHEN.htm and ends
 # the program.
@@ -92,7 +100,7 @@ input_and_save() {
     stop_program
 }
 
-for input in enter cut copy heading; do
+for input in enter cut copy heading middle; do
     input_and_save "$input" after
     # The input changed the page, or the comparison shows nothing.
     cmp -s "$pages/${input}_after.htm.fld" "$big.fld" && fail "$input: the input changed nothing"
