@@ -218,7 +218,8 @@ void frmMain::HelpButton_Click() {
 
 namespace {
 // Enter in a heading box: the box inserts its line break, and the Backspace
-// queued here, processed after the box, takes it out again.
+// queued here, processed right after the box has handled the Enter and before
+// any key typed after it, takes it out again.
 void undoEnterInHeading(std::int16_t Index, std::int16_t KeyAscii) {
     if (KeyAscii == 13 && Index == 0)
         platform::queueKeystroke(Qt::Key_Backspace, QStringLiteral("\b"));

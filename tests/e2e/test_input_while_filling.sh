@@ -11,12 +11,18 @@
 #          Backspace of its own), then letters typed in Main Text;
 #   cut    Shift+End, Ctrl+X, Down, Ctrl+V, Ctrl+V in Main Text, then Ctrl+V
 #          in the heading;
-#   copy   Shift+End, Ctrl+C, Down, Ctrl+V in Main Text.
+#   copy   Shift+End, Ctrl+C, Down, Ctrl+V in Main Text;
+#   heading  "ab", Enter and "cd" typed in the heading at an ordinary pace:
+#          the Backspace the editor gives for Enter comes before "cd";
+#   middle a middle click in Main Text, which pastes the X primary selection
+#          (set by xclip) there;
+#   drag   a word of Main Text dragged onto the heading, which moves it.
 set -uo pipefail
 
 timeout_s=60
 source "$(dirname "$0")/lib.sh"
 
+need_tools xclip
 e2e_begin
 
 make_program_and_large_page 50 50
@@ -54,6 +60,37 @@ input_copy() {
     xdotool key --delay 50 shift+End ctrl+c Down ctrl+v
 }
 
+input_heading() {
+    click "$main" standard_heading
+    xdotool key --delay 40 a b Return c d
+}
+
+input_middle() {
+    printf 'from the primary selection ' | xclip -selection primary >/dev/null 2>&1
+    click "$main" standard_text 2
+}
+
+# A word double-clicked in Main Text, then pressed on again a little to the
+# right (far enough not to count as a third click) and dragged onto the
+# heading. The pointer leaves Main Text only once the drag has begun (its icon
+# shows as a window of the program): moves given while the program is busy
+# would reach it as one, from outside the box.
+input_drag() {
+    local from to x y windows
+    from="$(e2e_place standard_text)" || exit 1
+    to="$(e2e_place standard_heading)" || exit 1
+    x=${from% *}
+    y=${from#* }
+    xdotool mousemove --sync --window "$main" "$x" "$y" click --repeat 2 --delay 100 1
+    windows="$(e2e_program_windows)"
+    xdotool mousemove --sync --window "$main" $((x + 40)) "$y" mousedown 1
+    xdotool mousemove --sync --window "$main" $((x + 60)) "$y"
+    drag_begun() { [ "$(e2e_program_windows)" -gt "$windows" ]; }
+    wait_for drag_begun || fail "drag: no drag began"
+    xdotool mousemove --sync --window "$main" "${to% *}" $((${to#* } + 5))
+    xdotool mousemove --sync --window "$main" "${to% *}" "${to#* }" mouseup 1
+}
+
 # Starts the program, opens the large page, gives it INPUT WHEN (during: while
 # it fills in; after: once it has), saves it as $pages/INPUT_WHEN.htm and ends
 # the program.
@@ -85,7 +122,7 @@ input_and_save() {
     stop_program
 }
 
-for input in enter cut copy; do
+for input in enter cut copy heading middle drag; do
     input_and_save "$input" after
     # The input changed the page, or the comparison shows nothing.
     cmp -s "$pages/${input}_after.htm.fld" "$big.fld" && fail "$input: the input changed nothing"

@@ -9,12 +9,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using platform::TextBox;
 
@@ -402,6 +408,206 @@ INSTANTIATE_TEST_SUITE_P(
                   TwoBoxes::type(QStringLiteral("s"));
               }}),
     [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
+
+// Keys the user typed after Enter in the heading that reached the program
+// before the Enter was handled (all posted at once here) keep their place: the
+// Backspace the heading queues for Enter comes right after it, so it takes the
+// line break out again and leaves every letter. While the heading fills in,
+// the first key shows the rest of it and the others wait meanwhile.
+TEST(TextBox, TheBackspaceForEnterInAHeadingComesBeforeTheKeysTypedAfter) {
+    for (const bool whileFilling : {false, true}) {
+        SCOPED_TRACE(whileFilling ? "while the heading fills in" : "empty heading");
+        TwoBoxes boxes;
+        const std::string text = whileFilling ? longHeading() : std::string();
+        boxes.heading.setText(text);
+        boxes.heading.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &boxes.heading);
+        ASSERT_EQ(boxes.heading.isReadOnly(), whileFilling);
+        const std::array<std::pair<Qt::Key, const char*>, 6> keys{{{Qt::Key_A, "a"},
+                                                                   {Qt::Key_B, "b"},
+                                                                   {Qt::Key_Return, "\r"},
+                                                                   {Qt::Key_C, "c"},
+                                                                   {Qt::Key_D, "d"},
+                                                                   {Qt::Key_E, "e"}}};
+        for (const auto& [key, typed] : keys) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(
+                    &boxes.heading,
+                    new QKeyEvent(type, key, Qt::NoModifier, QString::fromLatin1(typed)));
+        }
+        showWhole(boxes.heading);
+        QCoreApplication::processEvents();
+        const std::string heading = boxes.heading.Text();
+        EXPECT_TRUE(heading == "abcde" + text) << heading.substr(0, 12);
+    }
+}
+
+// A press on the selection of a box that fills in may start a drag: it shows
+// the rest first, so that the box takes typing and a drag moves the text out
+// of it, as once the box has filled in (out of a read-only box, Qt only copies
+// it). Any other press leaves the box filling in.
+TEST(TextBox, APressThatMayDragTheSelectionShowsTheRestFirst) {
+    struct Press {
+        const char* name;
+        bool select;
+        QPoint at;
+        bool showsRest;
+    };
+    const std::array<Press, 3> presses{{{"on the selection", true, {12, 8}, true},
+                                        {"away from the selection", true, {12, 120}, false},
+                                        {"with no selection", false, {12, 8}, false}}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        TextBox box;
+        box.resize(400, 200);
+        box.show();
+        box.setText(longMainText());
+        ASSERT_TRUE(box.isReadOnly());
+        if (press.select) {
+            QTextCursor first = box.textCursor();
+            first.setPosition(0);
+            first.setPosition(30, QTextCursor::KeepAnchor);
+            box.setTextCursor(first);
+        }
+        QTest::mousePress(box.viewport(), Qt::LeftButton, Qt::NoModifier, press.at);
+        EXPECT_EQ(!box.isReadOnly(), press.showsRest);
+        EXPECT_EQ((box.textInteractionFlags() & Qt::TextEditable) != 0, press.showsRest);
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, Qt::NoModifier, press.at);
+    }
+}
+
+// A drag over a box that fills in is taken with the action it proposes, as
+// by the box once it has filled in: a move stays a move.
+TEST(TextBox, ADragOverAFillingBoxIsTakenAsOnceTheBoxHasFilledIn) {
+    for (const bool whileFilling : {false, true}) {
+        SCOPED_TRACE(whileFilling ? "while the box fills in" : "once it has");
+        TextBox box;
+        box.resize(400, 200);
+        box.show();
+        box.setText(longMainText());
+        if (!whileFilling)
+            showWhole(box);
+        ASSERT_EQ(box.isReadOnly(), whileFilling);
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("dragged"));
+        // Shift: the drag proposes a move.
+        QDragEnterEvent enter(QPoint(60, 25), Qt::CopyAction | Qt::MoveAction, &dragged,
+                              Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(box.viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
+    }
+}
+
+// Ctrl+wheel over a box that fills in does what it does once the box has
+// filled in: it scrolls, as over any box that takes typing. Over a locked box,
+// which takes none, it zooms the text, as Qt does.
+TEST(TextBox, CtrlWheelOverAFillingBoxActsAsOnceTheBoxHasFilledIn) {
+    struct Wheeled {
+        qreal pointSize;
+        int scrolled;
+        bool operator==(const Wheeled&) const = default;
+    };
+    const auto wheel = [](const std::string& text, bool whileFilling, bool locked) {
+        TextBox box;
+        box.setScrollBars(2);
+        QFont font = box.font();
+        font.setPointSize(10);
+        box.setFont(font);
+        box.resize(400, 200);
+        box.show();
+        box.setLocked(locked);
+        box.setText(text);
+        if (!whileFilling && !locked)
+            showWhole(box);
+        EXPECT_EQ(box.isReadOnly(), whileFilling || locked);
+        const QPointF at(50, 50);
+        QWheelEvent ctrlWheel(at, box.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box.viewport(), &ctrlWheel);
+        return Wheeled{box.font().pointSizeF(), box.verticalScrollBar()->value()};
+    };
+    const std::string text = longMainText();
+    const Wheeled after = wheel(text, false, false);
+    EXPECT_EQ(after.pointSize, 10);
+    EXPECT_GT(after.scrolled, 0);
+    const Wheeled during = wheel(text, true, false);
+    EXPECT_EQ(during, after) << "point size " << during.pointSize << ", scrolled "
+                             << during.scrolled;
+    EXPECT_LT(wheel("locked", false, true).pointSize, 10);
+}
+
+bool waitCursorShows() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// Keys that act on a selection of a large text, or on all of it, can keep
+// the program busy for seconds: the wait cursor shows while they work. An
+// ordinary key, and any key in a small box, leaves the cursor as it is.
+TEST(TextBox, AKeyThatMayTakeAWhileInALargeTextShowsTheWaitCursor) {
+    struct Key {
+        const char* name;
+        void (*prepare)(TextBox& box);
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool longInALargeText;
+    };
+    const auto nothing = [](TextBox&) {};
+    const auto selectAll = [](TextBox& box) { box.selectAll(); };
+    const auto cutAll = [](TextBox& box) {
+        box.selectAll();
+        box.cut();
+    };
+    const auto cutAllAndUndo = [](TextBox& box) {
+        box.selectAll();
+        box.cut();
+        box.undo();
+    };
+    const std::array<Key, 9> keys{{
+        {"select all", nothing, Qt::Key_A, Qt::ControlModifier, true},
+        {"select to the end", nothing, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, true},
+        {"copy", selectAll, Qt::Key_C, Qt::ControlModifier, true},
+        {"cut", selectAll, Qt::Key_X, Qt::ControlModifier, true},
+        {"letter over the selection", selectAll, Qt::Key_Y, Qt::NoModifier, true},
+        {"undo", cutAll, Qt::Key_Z, Qt::ControlModifier, true},
+        {"redo", cutAllAndUndo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, true},
+        {"letter", nothing, Qt::Key_Y, Qt::NoModifier, false},
+        {"right", nothing, Qt::Key_Right, Qt::NoModifier, false},
+    }};
+    // A little over a million characters, in short lines, which are laid out
+    // quickly.
+    std::string largeText;
+    while (largeText.size() < 1'100'000)
+        largeText += std::string(98, 'x') + "\r\n";
+    for (const bool large : {false, true}) {
+        for (const Key& key : keys) {
+            SCOPED_TRACE(std::string(key.name) + (large ? " in a large text" : " in a small one"));
+            TextBox box;
+            box.setScrollBars(3);
+            box.setText(large ? largeText : std::string("a small text"));
+            showWhole(box);
+            key.prepare(box);
+            // What the key did, seen while it works: a change of the cursor,
+            // of the selection, of the text or of the clipboard.
+            int seen = 0;
+            int seenWaiting = 0;
+            const auto note = [&] {
+                ++seen;
+                seenWaiting += waitCursorShows() ? 1 : 0;
+            };
+            QObject::connect(&box, &QPlainTextEdit::cursorPositionChanged, &box, note);
+            QObject::connect(&box, &QPlainTextEdit::selectionChanged, &box, note);
+            QObject::connect(&box, &QPlainTextEdit::textChanged, &box, note);
+            QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &box, note);
+            QTest::keyClick(&box, key.key, key.modifiers);
+            ASSERT_GT(seen, 0) << "the key did nothing";
+            EXPECT_EQ(seenWaiting, large && key.longInALargeText ? seen : 0);
+            EXPECT_FALSE(waitCursorShows()) << "the wait cursor stayed";
+        }
+    }
+}
 
 // Arms a failure of the next change a box's widget makes, as an allocation
 // that finds no memory there would fail.

@@ -2,6 +2,7 @@
 
 #include "platform/controls/colour.h"
 #include "platform/controls/displaytext.h"
+#include "platform/controls/keys.h"
 #include "platform/largememory.h"
 #include "platform/messageboxes.h"
 #include "platform/waitcursor.h"
@@ -17,14 +18,22 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 namespace platform {
+
+namespace {
+// Characters from which a box's text is large: a key that acts on a selection
+// of it, or on all of it, can then keep the program busy for a while.
+constexpr int LargeText = 1 << 20;
+} // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
@@ -32,6 +41,8 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!settingText_)
             edited_ = true;
+        if (document()->characterCount() > LargeText)
+            heldLarge_ = true;
     });
     applyLayout();
 }
@@ -216,6 +227,7 @@ void TextBox::setText(std::string&& text) {
     text_ = std::move(text);
     edited_ = false;
     cut_ = false;
+    heldLarge_ = false;
     const std::size_t first = pieceEnd(text_, 0);
     setShowing(first < text_.size());
     shown_ = first;
@@ -386,13 +398,47 @@ void TextBox::applyLayout() {
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+bool TextBox::keyTakesLong(const QKeyEvent& key) const {
+    // Undo and redo can give back or take out a large text, even in a box
+    // that is small now.
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo))
+        return heldLarge_;
+    if (document()->characterCount() <= LargeText)
+        return false;
+    // A selection is copied for the system's selection as it is made, and a
+    // key replaces, cuts or copies it.
+    if (textCursor().hasSelection() || key.matches(QKeySequence::SelectAll))
+        return true;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // With Shift, the key makes a selection.
+        return (key.modifiers() & Qt::ShiftModifier) != 0;
+    default:
+        return false;
+    }
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    // A key that the KeyPress handler queues to this box comes right after
+    // this one, before any key typed after it.
+    const platform::HandlingKey handling(this);
     // Any key, even one that only moves the cursor or copies: it then acts on
     // the whole text, as it would once the text is shown.
     if (!showRestForInput()) {
         event->accept();
         return;
     }
+    // The user sees that the program is busy, as for a command.
+    std::optional<platform::WaitCursor> working;
+    if (keyTakesLong(*event))
+        working.emplace();
     const QString typed = event->text();
     if (!isReadOnly() && !typed.isEmpty() && !roomToEdit({})) {
         event->accept();
@@ -490,6 +536,32 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    // A press on the selection may start dragging it, and a drag out of a box
+    // that takes typing moves the text: the rest is shown first, as for a key.
+    if (filling() && event->button() == Qt::LeftButton && textCursor().hasSelection()) {
+        const int at = cursorForPosition(event->position().toPoint()).position();
+        if (at >= textCursor().selectionStart() && at <= textCursor().selectionEnd() &&
+            !showRestForInput()) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextBox::wheelEvent(QWheelEvent* event) {
+    // Qt zooms the text of a read-only box on Ctrl+wheel, and scrolls one that
+    // takes typing; a box that is read-only only while it fills in already
+    // acts as the box it will be.
+    if (filling()) {
+        QAbstractScrollArea::wheelEvent(event);
+        updateMicroFocus();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     // A middle click pastes the selection where the system has one (X11),
     // into a box that takes typing.
@@ -502,15 +574,16 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // A box showing its text is read-only, and Qt refuses drops on it: it offers
-// to take them itself, and shows the rest of its text once one comes.
+// to take them itself, with the action the drag proposes (a move out of a box
+// that takes typing), as a box that takes typing does, and shows the rest of
+// its text once one comes.
 namespace {
 void offerToTake(QDragMoveEvent* event) {
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
     }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    event->acceptProposedAction();
 }
 } // namespace
 

@@ -15,10 +15,15 @@
 // with what could be shown, its bytes all kept.
 //
 // A long text is shown piece by piece (see showing_ below). The first key, paste
-// or drop that reaches the box meanwhile shows the rest at once, under the wait
-// cursor, and then goes in the ordinary way: it, and all that follows it, act
-// as they would once the whole text is shown, in the order and in the boxes
-// the user gave them.
+// or drop that reaches the box meanwhile, or a press that may drag its
+// selection, shows the rest at once, under the wait cursor, and then goes in
+// the ordinary way: it, and all that follows it, act as they would once the
+// whole text is shown, in the order and in the boxes the user gave them. The
+// wheel, too, acts meanwhile as it will then.
+//
+// A key that may take a while in a large text (one that makes or acts on a
+// selection, selects all, undoes or redoes) shows the wait cursor while it
+// works.
 
 #include "platform/largememory.h"
 
@@ -36,6 +41,7 @@
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 class QMimeData;
 
 namespace platform {
@@ -120,7 +126,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -129,6 +137,8 @@ protected:
 
 private:
     void actOnKey(QKeyEvent* event);
+    // True when `key` may take a while in this box (a large text).
+    bool keyTakesLong(const QKeyEvent& key) const;
     // True while the box shows its text piece by piece and would take typing
     // once all of it is shown.
     bool filling() const { return showing_ && !locked_; }
@@ -175,6 +185,9 @@ private:
     // Set when the memory ran out before all of the text could be shown: the
     // box then stays read-only until its text is set again.
     bool cut_ = false;
+    // Set once the box has held a large text since its text was set: undo
+    // and redo may then have a large text to give back or take out.
+    bool heldLarge_ = false;
     bool locked_ = false;
     bool multiLine_ = true;
     int scrollBars_ = 0;
