@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWheelEvent>
 
@@ -440,6 +441,30 @@ TEST(TextBox, TheBackspaceForEnterInAHeadingComesBeforeTheKeysTypedAfter) {
         const std::string heading = boxes.heading.Text();
         EXPECT_TRUE(heading == "abcde" + text) << heading.substr(0, 12);
     }
+}
+
+// A keystroke queued for a key whose handling fails (the memory runs out) is
+// dropped with it: it was to follow up what the key did, which is not done.
+TEST(TextBox, AKeystrokeQueuedForAKeyThatFailsIsDropped) {
+    TwoBoxes boxes;
+    boxes.heading.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &boxes.heading);
+    boxes.heading.setText("ab");
+    boxes.heading.moveCursor(QTextCursor::End);
+    try {
+        const platform::HandlingKey handling(&boxes.heading);
+        platform::queueKeystroke(Qt::Key_Backspace, QStringLiteral("\b"));
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.heading.Text(), "ab");
+    {
+        const platform::HandlingKey handling(&boxes.heading);
+        platform::queueKeystroke(Qt::Key_Backspace, QStringLiteral("\b"));
+        EXPECT_EQ(boxes.heading.Text(), "ab"); // not before the key is handled
+    }
+    EXPECT_EQ(boxes.heading.Text(), "a");
 }
 
 // A press on the selection of a box that fills in may start a drag: it shows

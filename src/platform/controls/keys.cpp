@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <exception>
+
 namespace platform {
 
 namespace {
@@ -29,12 +31,17 @@ bool queueKeystroke(Qt::Key key, const QString& text, QWidget* fallback) {
     return true;
 }
 
-HandlingKey::HandlingKey(QWidget* widget) : widget_(widget), outer_(innermost) {
+HandlingKey::HandlingKey(QWidget* widget)
+    : widget_(widget), outer_(innermost), failures_(std::uncaught_exceptions()) {
     innermost = this;
 }
 
 HandlingKey::~HandlingKey() {
     innermost = outer_;
+    // A key whose handling failed (the memory ran out) has not done what the
+    // keystrokes queued for it were to follow up: they are dropped.
+    if (std::uncaught_exceptions() > failures_)
+        return;
     // Sent, not posted: through the ordinary delivery of events, and ahead of
     // all that is waiting to be delivered.
     for (const Keystroke& keystroke : held_) {

@@ -26,7 +26,8 @@ bool queueKeystroke(Qt::Key key, const QString& text = {}, QWidget* fallback = n
 
 // Held by a widget for as long as it handles a key. Keystrokes queued to that
 // widget meanwhile are sent to it (press, then release) when the guard ends, in
-// the order they were queued; none when the widget is gone by then. Guards nest.
+// the order they were queued; none when the widget is gone by then, or when
+// the key's handling ends with an exception. Guards nest.
 class HandlingKey {
 public:
     explicit HandlingKey(QWidget* widget);
@@ -43,6 +44,7 @@ private:
     };
     QPointer<QWidget> widget_;
     HandlingKey* outer_;
+    int failures_; // exceptions under way when the guard was made
     std::vector<Keystroke> held_;
 };
 
