@@ -13,11 +13,12 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
-# The tests: GoogleTest; the X server, window manager and tools of the
+# The tests: GoogleTest and Qt's private headers (input queued as the window
+# system gives it); the X server, window manager and tools of the
 # end-to-end tests; the file systems the file tests make and mount; clang and
 # LLVM for the sanitized build and the fuzzers; the browser of the preview tests.
 test_packages=(
-    libgtest-dev googletest
+    libgtest-dev googletest qt6-base-private-dev
     xvfb xauth xdotool x11-utils imagemagick openbox strace xclip
     fusefat fuse3 dosfstools btrfs-progs xfsprogs e2fsprogs
     clang libclang-rt-14-dev llvm

@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -411,13 +412,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Input>& info) { return std::string(info.param.name); });
 
 // Keys the user typed after Enter in the heading that reached the program
-// before the Enter was handled (all posted at once here) keep their place: the
+// before the Enter was handled (all queued at once here, as events posted to
+// the box and as key events of the window system) keep their place: the
 // Backspace the heading queues for Enter comes right after it, so it takes the
 // line break out again and leaves every letter. While the heading fills in,
 // the first key shows the rest of it and the others wait meanwhile.
 TEST(TextBox, TheBackspaceForEnterInAHeadingComesBeforeTheKeysTypedAfter) {
-    for (const bool whileFilling : {false, true}) {
-        SCOPED_TRACE(whileFilling ? "while the heading fills in" : "empty heading");
+    for (const auto& [whileFilling, fromTheWindowSystem] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(std::string(whileFilling ? "while the heading fills in" : "empty heading") +
+                     (fromTheWindowSystem ? ", from the window system" : ", posted"));
         TwoBoxes boxes;
         const std::string text = whileFilling ? longHeading() : std::string();
         boxes.heading.setText(text);
@@ -431,10 +435,16 @@ TEST(TextBox, TheBackspaceForEnterInAHeadingComesBeforeTheKeysTypedAfter) {
                                                                    {Qt::Key_D, "d"},
                                                                    {Qt::Key_E, "e"}}};
         for (const auto& [key, typed] : keys) {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(
-                    &boxes.heading,
-                    new QKeyEvent(type, key, Qt::NoModifier, QString::fromLatin1(typed)));
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                const QString text = QString::fromLatin1(typed);
+                if (fromTheWindowSystem)
+                    QWindowSystemInterface::handleKeyEvent<
+                        QWindowSystemInterface::AsynchronousDelivery>(
+                        boxes.window.windowHandle(), type, key, Qt::NoModifier, text);
+                else
+                    QCoreApplication::postEvent(&boxes.heading,
+                                                new QKeyEvent(type, key, Qt::NoModifier, text));
+            }
         }
         showWhole(boxes.heading);
         QCoreApplication::processEvents();
