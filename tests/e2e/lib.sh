@@ -92,6 +92,21 @@ stop_program() {
 # has ended and before the work directory is removed.
 e2e_on_exit=""
 
+# The mounts a script made, in order, and the folders it made immutable, for
+# undo_mounts, which undoes them (e2e_on_exit=undo_mounts: at exit, whatever
+# happened).
+mounts=()
+immutable=()
+undo_mounts() {
+    local i folder
+    for folder in "${immutable[@]}"; do
+        chattr -i "$folder" 2>/dev/null
+    done
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+        umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null
+    done
+}
+
 e2e_cleanup() {
     stop_program
     [ -n "$e2e_on_exit" ] && "$e2e_on_exit"
@@ -508,4 +523,31 @@ active_window() {
 
 frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9][0-9]*' | xargs
+}
+
+# True once the program used less than a twentieth of a second of processor
+# time in half a second: what it was busy with (a text filling in, a save)
+# is done.
+program_idle() {
+    local before
+    before="$(awk '{ print $14 + $15 }' "/proc/$korvu_pid/stat")"
+    sleep 0.5
+    [ $(($(awk '{ print $14 + $15 }' "/proc/$korvu_pid/stat") - before)) -lt \
+        $(($(getconf CLK_TCK) / 20)) ]
+}
+
+# Clicks Save and answers the dialog with PAGE, which is there: the dialog
+# asks whether to replace it, and is answered Yes.
+save_over() {
+    local dialog question
+    focus_window "$main"
+    # The pointer leaves the button first: a move to where it already is
+    # would be waited for in vain.
+    point_at "$main" standard_heading
+    dialog="$(click_for_window "$main" save_button 'Save Your Work\.')" || exit 1
+    answer_file_dialog 'Save Your Work\.' "$1"
+    question="$(wait_other_window 'Save Your Work\.' "$dialog")" || exit 1
+    focus_window "$question"
+    xdotool key alt+y
+    wait_window_gone 'Save Your Work\.'
 }

@@ -24,19 +24,7 @@ source "$(dirname "$0")/lib.sh"
 need_tools cmp awk df dd mount umount mkfs.vfat fusefat fusermount chattr
 e2e_begin
 
-# Every mount made, in order, and the folders made immutable, undone at exit
-# whatever happened.
-mounts=()
-immutable=()
-undo_mounts() {
-    local i folder
-    for folder in "${immutable[@]}"; do
-        chattr -i "$folder" 2>/dev/null
-    done
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null
-    done
-}
+# The mounts made and the folders made immutable are undone at exit.
 e2e_on_exit=undo_mounts
 
 probe="$work/probe"
@@ -79,22 +67,6 @@ open_from_recent() {
     main="$(wait_window 'KORVU 1\.0')" || exit 1
     focus_window "$main"
     open_first_recent "$main"
-}
-
-# Clicks Save and answers the dialog with PAGE, which is there: the dialog
-# asks whether to replace it, and is answered Yes.
-save_over() {
-    local dialog question
-    focus_window "$main"
-    # The pointer leaves the button first: a move to where it already is
-    # would be waited for in vain.
-    point_at "$main" standard_heading
-    dialog="$(click_for_window "$main" save_button 'Save Your Work\.')" || exit 1
-    answer_file_dialog 'Save Your Work\.' "$1"
-    question="$(wait_other_window 'Save Your Work\.' "$dialog")" || exit 1
-    focus_window "$question"
-    xdotool key alt+y
-    wait_window_gone 'Save Your Work\.'
 }
 
 # Fails unless FOLDER holds the pair and nothing else.
@@ -189,16 +161,6 @@ leave_free() {
     rm -f "$small/filler"
     dd if=/dev/zero of="$small/filler" bs=1k count=$(($(free_kb) - $1)) status=none ||
         fail "cannot fill the small file system"
-}
-
-# True once the program used less than a twentieth of a second of processor
-# time in half a second: the text it shows has filled in.
-program_idle() {
-    local before
-    before="$(awk '{ print $14 + $15 }' "/proc/$korvu_pid/stat")"
-    sleep 0.5
-    [ $(($(awk '{ print $14 + $15 }' "/proc/$korvu_pid/stat") - before)) -lt \
-        $(($(getconf CLK_TCK) / 20)) ]
 }
 
 # The main text pasted at its end makes it twice as long: the page, now some

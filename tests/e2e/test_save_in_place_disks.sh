@@ -44,19 +44,7 @@ no_mount_id="${KORVU_NO_MOUNT_ID_LIB:-$e2e_dir/../../build/tests/support/libkorv
 need_tools cmp awk df dd mount umount truncate sync
 e2e_begin
 
-# Every mount made, in order, and the folders made immutable, undone at exit
-# whatever happened.
-mounts=()
-immutable=()
-undo_mounts() {
-    local i folder
-    for folder in "${immutable[@]}"; do
-        chattr -i "$folder" 2>/dev/null
-    done
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null
-    done
-}
+# The mounts made and the folders made immutable are undone at exit.
 e2e_on_exit=undo_mounts
 
 program_dir="$work/program"
@@ -159,16 +147,6 @@ keep_old_pair() {
     cp "$1" "$work/old.htm" && cp "$1.fld" "$work/old.fld" || fail "cannot copy the old pair"
 }
 
-# True once the program used less than a twentieth of a second of processor
-# time in half a second: the text it shows has filled in.
-program_idle() {
-    local before
-    before="$(awk '{ print $14 + $15 }' "/proc/$korvu_pid/stat")"
-    sleep 0.5
-    [ $(($(awk '{ print $14 + $15 }' "/proc/$korvu_pid/stat") - before)) -lt \
-        $(($(getconf CLK_TCK) / 20)) ]
-}
-
 wait_idle() {
     wait_for program_idle || fail "the program was still busy after ${timeout_s}s ($1)"
 }
@@ -190,22 +168,6 @@ keys_at_text_start() {
     click "$main" standard_text
     xdotool key ctrl+Home "$@"
     wait_idle "typing into the main text"
-}
-
-# Clicks Save and answers the dialog with PAGE, which is there: the dialog
-# asks whether to replace it, and is answered Yes.
-save_over() {
-    local dialog question
-    focus_window "$main"
-    # The pointer leaves the button first: a move to where it already is
-    # would be waited for in vain.
-    point_at "$main" standard_heading
-    dialog="$(click_for_window "$main" save_button 'Save Your Work\.')" || exit 1
-    answer_file_dialog 'Save Your Work\.' "$1"
-    question="$(wait_other_window 'Save Your Work\.' "$dialog")" || exit 1
-    focus_window "$question"
-    xdotool key alt+y
-    wait_window_gone 'Save Your Work\.'
 }
 
 # Saves over PAGE, which does not fit: "File Not Saved", and the old pair
