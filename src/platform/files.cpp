@@ -2,6 +2,7 @@
 
 #include "platform/largememory.h"
 #include "platform/services.h"
+#include "publish/core/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,29 +120,10 @@ std::string followLinks(const std::string& path) {
     return path;
 }
 
-FileRead readRegularFile(const std::string& path, std::size_t limit, bool cut, std::string room);
-
-// A path from the mount table, where a blank, a tab, a line break and a
-// backslash stand as "\" and three octal digits.
-std::string unescapeMountPath(std::string_view field) {
-    std::string path;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() &&
-            field.substr(i + 1, 3).find_first_not_of("01234567") == std::string_view::npos) {
-            path += static_cast<char>(((field[i + 1] - '0') << 6) | ((field[i + 2] - '0') << 3) |
-                                      (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            path += field[i];
-        }
-    }
-    return path;
-}
-
 // Whether the mount table of this process lists `path` (absolute, its folders
 // without links) as a mount point; nothing when the table cannot be read.
 std::optional<bool> listedAsMountPoint(const std::string& path) {
-    const FileRead table = readRegularFile("/proc/self/mountinfo", kAnySize, false, std::string());
+    const FileRead table = readFile("/proc/self/mountinfo");
     if (!table.ok || table.bytes.empty())
         return std::nullopt;
     // Each line: mount id, parent id, device, root, mount point, ...
@@ -154,7 +136,7 @@ std::optional<bool> listedAsMountPoint(const std::string& path) {
             const std::size_t blank = line.find(' ');
             line = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
         }
-        if (unescapeMountPath(line.substr(0, line.find(' '))) == path)
+        if (publish::decodeMountField(std::string(line.substr(0, line.find(' ')))) == path)
             return true;
     }
     return false;

@@ -27,20 +27,6 @@ e2e_begin
 
 make_program_and_large_page 50 50
 
-# The processor time the program has used, in clock ticks.
-program_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$korvu_pid/stat"
-}
-
-# True once the program used less than a twentieth of a second of processor
-# time in half a second: the page has filled in.
-program_idle() {
-    local before
-    before="$(program_ticks)"
-    sleep 0.5
-    [ $(($(program_ticks) - before)) -lt $(($(getconf CLK_TCK) / 20)) ]
-}
-
 input_enter() {
     click "$main" standard_heading
     xdotool key Return
